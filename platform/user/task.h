@@ -1,0 +1,28 @@
+// Tasks: the program and each system program (the text editor) have their own queue and windows.
+#pragma once
+
+#include "win16/types.h"
+
+namespace win16::user {
+
+struct Task;
+
+// The task whose code is running now.
+Task* currentTask();
+// A new task for a system program started by WinExec; it has no loop of its own: the layer
+// dispatches its messages whenever another task yields.
+Task* createTask(HINSTANCE instance);
+HINSTANCE taskInstance(const Task* task);
+// Makes a task current for the lifetime of the scope (WinExec runs a program's start in it).
+class TaskScope {
+public:
+    explicit TaskScope(Task* task);
+    ~TaskScope();
+    TaskScope(const TaskScope&) = delete;
+    TaskScope& operator=(const TaskScope&) = delete;
+
+private:
+    Task* previous;
+};
+
+} // namespace win16::user
