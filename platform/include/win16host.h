@@ -52,6 +52,11 @@ void Win16UseVirtualClock(DWORD startMs);
 void Win16AdvanceClock(DWORD ms);
 // Dispatches the messages of every task until nothing waits (tests), without blocking.
 void Win16RunPending();
+// Called whenever a message loop (a program's, a modal dialog's, a menu's) would wait for input
+// on the virtual clock: a test gives its next input here. Without one, such a wait moves the
+// clock to the next timer, and stops the program with an error when no timer is set.
+using Win16IdleProc = void (*)(void* context);
+void Win16SetIdleProc(Win16IdleProc proc, void* context);
 
 // Snapshot of the whole screen as a PNG file. TRUE on success.
 BOOL Win16Snapshot(LPCSTR path);
