@@ -25,4 +25,12 @@ private:
     Task* previous;
 };
 
+// The message system's part of user::startup()/shutdown(): the program's task, queues,
+// timers, input state. stopMessaging runs after every window is destroyed.
+void startMessaging(HINSTANCE programInstance);
+void stopMessaging();
+// A window is being destroyed: drop its queued messages and timers, and its role as focus,
+// active window, capture or system-modal window.
+void forgetWindow(HWND hwnd);
+
 } // namespace win16::user

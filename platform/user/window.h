@@ -71,4 +71,9 @@ std::vector<RECT> visibleRegion(const Window& w, bool clientOnly);
 // The top-level windows in Z order, topmost first.
 std::vector<HWND>& topLevelWindows();
 
+// The next window of a task that has a pending update (for WM_PAINT), or 0.
+HWND nextWindowToPaint(const Task* task);
+// Registers the system's control classes (Static, Button, Edit, ListBox).
+void registerControlClasses();
+
 } // namespace win16::user
