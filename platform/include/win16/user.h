@@ -139,14 +139,14 @@ constexpr int COLOR_BTNTEXT = 18;
 constexpr int COLOR_INACTIVECAPTIONTEXT = 19;
 constexpr int COLOR_BTNHIGHLIGHT = 20;
 
-// Resource and cursor identifiers
-constexpr LPCSTR IDI_APPLICATION = reinterpret_cast<LPCSTR>(32512);
-constexpr LPCSTR IDI_HAND = reinterpret_cast<LPCSTR>(32513);
-constexpr LPCSTR IDI_QUESTION = reinterpret_cast<LPCSTR>(32514);
-constexpr LPCSTR IDI_EXCLAMATION = reinterpret_cast<LPCSTR>(32515);
-constexpr LPCSTR IDI_ASTERISK = reinterpret_cast<LPCSTR>(32516);
-constexpr LPCSTR IDC_ARROW = reinterpret_cast<LPCSTR>(32512);
+// Resource and cursor identifiers: small numbers carried in a text pointer.
 inline LPCSTR MAKEINTRESOURCE(WORD id) { return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id)); }
+inline const LPCSTR IDI_APPLICATION = MAKEINTRESOURCE(32512);
+inline const LPCSTR IDI_HAND = MAKEINTRESOURCE(32513);
+inline const LPCSTR IDI_QUESTION = MAKEINTRESOURCE(32514);
+inline const LPCSTR IDI_EXCLAMATION = MAKEINTRESOURCE(32515);
+inline const LPCSTR IDI_ASTERISK = MAKEINTRESOURCE(32516);
+inline const LPCSTR IDC_ARROW = MAKEINTRESOURCE(32512);
 
 struct WNDCLASS {
     UINT style;
