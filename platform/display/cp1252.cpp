@@ -40,7 +40,36 @@ int sequenceLength(std::uint8_t lead)
     return 0;
 }
 
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
 } // namespace
+
+std::string ansiToUtf8(std::string_view ansi)
+{
+    constexpr char32_t kUnknown = 0xFFFD;
+    std::string out;
+    out.reserve(ansi.size());
+    for (char c : ansi) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        char32_t cp = byte;
+        if (byte >= 0x80 && byte < 0xA0)
+            cp = kHighControls[byte - 0x80] != 0 ? kHighControls[byte - 0x80] : kUnknown;
+        appendUtf8(out, cp);
+    }
+    return out;
+}
 
 std::string utf8ToAnsi(std::string_view utf8)
 {

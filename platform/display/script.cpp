@@ -1,6 +1,8 @@
 // Plays an automation script into the layer, one input step per turn of the program's loop.
 #include "display/script.h"
 
+#include "display/cp1252.h"
+
 #include "win16.h"
 
 #include <cstdio>
@@ -41,7 +43,7 @@ bool writeDump(const std::string& path)
     Win16DumpWindows(text.data(), size);
     text.resize(static_cast<std::size_t>(size > 0 ? size - 1 : 0));
     std::ofstream out(path, std::ios::binary);
-    out << text;
+    out << ansiToUtf8(text);
     return static_cast<bool>(out.flush());
 }
 
