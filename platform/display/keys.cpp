@@ -51,6 +51,14 @@ std::optional<int> numberAfter(std::string_view name, std::string_view prefix)
 
 } // namespace
 
+bool typesCharacter(WPARAM vk)
+{
+    const bool alphanumeric = (vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z');
+    const bool numPad = vk >= VK_NUMPAD0 && vk <= VK_DIVIDE;
+    const bool punctuation = (vk >= vk::Semicolon && vk <= vk::Backquote) || (vk >= vk::LeftBracket && vk <= vk::Quote);
+    return alphanumeric || numPad || punctuation || vk == VK_SPACE;
+}
+
 std::optional<WPARAM> keyFromName(std::string_view name)
 {
     std::string lower(name);

@@ -23,6 +23,10 @@ constexpr WPARAM RightBracket = 0xDD;
 constexpr WPARAM Quote = 0xDE;
 } // namespace vk
 
+// Whether the layer's key translation types a character for the key (letters, digits, space,
+// punctuation, the number pad's digits and operators), so that host text for it is redundant.
+bool typesCharacter(WPARAM vk);
+
 // The virtual key of a key name, without regard to case: "Enter", "F4", "a", "PgDn", "Num5".
 std::optional<WPARAM> keyFromName(std::string_view name);
 

@@ -1,17 +1,55 @@
 // The SDL driver: a real window that shows the framebuffer, scaled by the scale setting, and
 // turns the host's mouse and keyboard into the layer's injected input.
+#include "display/cp1252.h"
 #include "display/drivers.h"
+#include "display/keys.h"
+#include "display/sdl_keymap.h"
 #include "display/script_turn.h"
 #include "gdi/framebuffer.h"
 #include "kernel/settings.h"
 
+#include "win16/messages.h"
+
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace win16::display {
 namespace {
+
+std::optional<Win16Button> buttonOf(Uint8 sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        return Win16Button::Left;
+    case SDL_BUTTON_RIGHT:
+        return Win16Button::Right;
+    case SDL_BUTTON_MIDDLE:
+        return Win16Button::Middle;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Closing the host window closes the active window, as Alt+F4 does.
+void injectCloseChord()
+{
+    Win16InjectKey(VK_MENU, TRUE);
+    Win16InjectKey(VK_F4, TRUE);
+    Win16InjectKey(VK_F4, FALSE);
+    Win16InjectKey(VK_MENU, FALSE);
+}
+
+void takeHostLocks()
+{
+    const SDL_Keymod mod = SDL_GetModState();
+    Win16SetHostLocks((mod & KMOD_CAPS) ? TRUE : FALSE, (mod & KMOD_NUM) ? TRUE : FALSE,
+                      (mod & KMOD_SCROLL) ? TRUE : FALSE);
+}
 
 [[noreturn]] void noDisplay()
 {
@@ -34,8 +72,17 @@ public:
 
 private:
     void handle(const SDL_Event& event);
+    void onMouseMove(int x, int y);
+    void onButton(const SDL_MouseButtonEvent& event);
+    void onKey(const SDL_KeyboardEvent& event);
+    void onText(const char* utf8);
+    void onWindowEvent(const SDL_WindowEvent& event);
+    void redrawAll();
 
     std::unique_ptr<Script> script;
+    // The last key pressed types its character through the layer's own key translation, so
+    // the host's text for that press must not be typed a second time.
+    bool textFromLastKey = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -58,6 +105,8 @@ SdlDriver::SdlDriver(std::unique_ptr<Script> automation) : script(std::move(auto
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, fb.width, fb.height);
     if (!texture)
         noDisplay();
+    takeHostLocks();
+    SDL_StartTextInput();
 }
 
 SdlDriver::~SdlDriver()
@@ -91,8 +140,80 @@ void SdlDriver::pumpEvents(int timeoutMs)
         handle(event);
 }
 
-void SdlDriver::handle(const SDL_Event&)
+void SdlDriver::handle(const SDL_Event& event)
 {
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        onMouseMove(event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        onButton(event.button);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        onKey(event.key);
+        break;
+    case SDL_TEXTINPUT:
+        onText(event.text.text);
+        break;
+    case SDL_WINDOWEVENT:
+        onWindowEvent(event.window);
+        break;
+    case SDL_QUIT:
+        injectCloseChord();
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlDriver::onMouseMove(int x, int y)
+{
+    const gdi::Framebuffer& fb = gdi::screen();
+    Win16InjectMouseMove(std::clamp(x, 0, fb.width - 1), std::clamp(y, 0, fb.height - 1));
+}
+
+void SdlDriver::onButton(const SDL_MouseButtonEvent& event)
+{
+    const std::optional<Win16Button> button = buttonOf(event.button);
+    if (!button)
+        return;
+    onMouseMove(event.x, event.y);
+    Win16InjectButton(*button, event.state == SDL_PRESSED ? TRUE : FALSE);
+}
+
+void SdlDriver::onKey(const SDL_KeyboardEvent& event)
+{
+    const WPARAM vk = virtualKeyOf(event.keysym);
+    const bool down = event.state == SDL_PRESSED;
+    if (down)
+        textFromLastKey = vk != 0 && typesCharacter(vk) && !(event.keysym.mod & (KMOD_CTRL | KMOD_ALT));
+    if (vk != 0)
+        Win16InjectKey(vk, down ? TRUE : FALSE);
+}
+
+void SdlDriver::onText(const char* utf8)
+{
+    std::string text = utf8ToAnsi(utf8);
+    if (textFromLastKey && !text.empty())
+        text.erase(0, 1);
+    textFromLastKey = false;
+    if (!text.empty())
+        Win16InjectText(text.c_str());
+}
+
+void SdlDriver::onWindowEvent(const SDL_WindowEvent& event)
+{
+    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        redrawAll();
+}
+
+void SdlDriver::redrawAll()
+{
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
 }
 
 } // namespace
