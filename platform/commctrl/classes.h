@@ -10,6 +10,10 @@ void unregisterStatusBarClass(HINSTANCE instance);
 bool registerProgressClass(HINSTANCE instance);
 void unregisterProgressClass(HINSTANCE instance);
 
+// Registers one of the library's classes: global, on a button-face background, the given
+// class styles besides CS_GLOBALCLASS.
+bool registerGlobalClass(HINSTANCE instance, LPCSTR name, UINT style, WNDPROC proc);
+
 // The library's instance while it is started, 0 otherwise.
 HINSTANCE libraryInstance();
 

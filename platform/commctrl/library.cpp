@@ -28,6 +28,17 @@ const HMODULE registration =
 
 } // namespace
 
+bool registerGlobalClass(HINSTANCE instance, LPCSTR name, UINT style, WNDPROC proc)
+{
+    WNDCLASS wc{};
+    wc.style = CS_GLOBALCLASS | style;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.hbrBackground = static_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = name;
+    return RegisterClass(&wc) != 0;
+}
+
 HINSTANCE libraryInstance()
 {
     return self;

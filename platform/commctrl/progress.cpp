@@ -132,13 +132,7 @@ LRESULT progressProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 bool registerProgressClass(HINSTANCE instance)
 {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = progressProc;
-    wc.hInstance = instance;
-    wc.hbrBackground = static_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = PROGRESS_CLASS;
-    return RegisterClass(&wc) != 0;
+    return registerGlobalClass(instance, PROGRESS_CLASS, CS_HREDRAW | CS_VREDRAW, progressProc);
 }
 
 void unregisterProgressClass(HINSTANCE instance)

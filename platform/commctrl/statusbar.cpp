@@ -228,13 +228,7 @@ LRESULT statusProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 bool registerStatusBarClass(HINSTANCE instance)
 {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = statusProc;
-    wc.hInstance = instance;
-    wc.hbrBackground = static_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = STATUSCLASSNAME;
-    return RegisterClass(&wc) != 0;
+    return registerGlobalClass(instance, STATUSCLASSNAME, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, statusProc);
 }
 
 void unregisterStatusBarClass(HINSTANCE instance)
