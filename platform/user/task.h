@@ -33,4 +33,8 @@ void stopMessaging();
 // active window, capture or system-modal window.
 void forgetWindow(HWND hwnd);
 
+// Lets every task other than the current one handle what waits for it (their posted
+// messages, input, paints and timers), each in its own task. Modal loops call it when idle.
+void runOtherTasks();
+
 } // namespace win16::user
