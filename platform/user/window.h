@@ -28,6 +28,13 @@ struct NoCaseLess {
     bool operator()(const std::string& a, const std::string& b) const;
 };
 
+// A standard scroll bar of a window's frame (WS_HSCROLL, WS_VSCROLL).
+struct ScrollBarState {
+    int min = 0;
+    int max = 100;
+    int pos = 0;
+};
+
 struct Window {
     HWND handle = 0;
     WindowClass* cls = nullptr;
@@ -41,6 +48,7 @@ struct Window {
     RECT rect{};   // window rectangle in the parent's client coordinates (screen for top-level)
     RECT client{}; // client rectangle relative to the window rectangle's top-left corner
     RECT restoreRect{}; // the rectangle to return to from maximised or minimised
+    bool restoreMaximized = false; // a minimised window that was maximised before
     WORD id = 0;        // child id, or the menu of a top-level window
     HMENU menu = 0;
     HFONT font = 0;
@@ -54,6 +62,9 @@ struct Window {
     bool ncPaintPending = false;
     RECT update{};
     bool destroying = false;
+    bool ncActive = false; // caption drawn in the active colours (WM_NCACTIVATE)
+    ScrollBarState hscroll;
+    ScrollBarState vscroll;
 };
 
 // The live window behind a handle, or nullptr.
@@ -70,6 +81,20 @@ std::vector<RECT> visibleRegion(const Window& w, bool clientOnly);
 
 // The top-level windows in Z order, topmost first.
 std::vector<HWND>& topLevelWindows();
+
+// Every live window, the desktop among them, in the order of creation.
+std::vector<HWND> allWindows();
+// The desktop window behind every top-level window.
+Window* desktop();
+// The list a window sits in: its parent's children or the top-level windows, topmost first.
+std::vector<HWND>& siblingsOf(const Window& w);
+// True when the window and all its ancestors are visible.
+bool isShown(const Window& w);
+
+// Marks a screen area as needing paint in every visible window it touches (erasing).
+void invalidateScreenArea(const RECT& screen);
+// Redraws a window's frame at once (WM_NCPAINT).
+void redrawFrame(Window& w);
 
 // The next window of a task that has a pending update (for WM_PAINT), or 0.
 HWND nextWindowToPaint(const Task* task);

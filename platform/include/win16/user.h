@@ -111,6 +111,24 @@ constexpr int SM_CYFRAME = 33;
 constexpr int SM_CXDOUBLECLK = 36;
 constexpr int SM_CYDOUBLECLK = 37;
 
+// Scroll bars: which bar, and the requests of WM_HSCROLL / WM_VSCROLL
+constexpr int SB_HORZ = 0;
+constexpr int SB_VERT = 1;
+constexpr int SB_CTL = 2;
+constexpr WPARAM SB_LINEUP = 0;
+constexpr WPARAM SB_LINELEFT = 0;
+constexpr WPARAM SB_LINEDOWN = 1;
+constexpr WPARAM SB_LINERIGHT = 1;
+constexpr WPARAM SB_PAGEUP = 2;
+constexpr WPARAM SB_PAGELEFT = 2;
+constexpr WPARAM SB_PAGEDOWN = 3;
+constexpr WPARAM SB_PAGERIGHT = 3;
+constexpr WPARAM SB_THUMBPOSITION = 4;
+constexpr WPARAM SB_THUMBTRACK = 5;
+constexpr WPARAM SB_TOP = 6;
+constexpr WPARAM SB_BOTTOM = 7;
+constexpr WPARAM SB_ENDSCROLL = 8;
+
 // PeekMessage options
 constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
@@ -333,6 +351,12 @@ HDC GetDC(HWND hwnd);
 HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC hdc);
 HBRUSH GetSysColorBrush(int nIndex);
+
+// The standard scroll bars of a window's frame (SB_HORZ, SB_VERT)
+int SetScrollPos(HWND hwnd, int nBar, int nPos, BOOL bRedraw);
+int GetScrollPos(HWND hwnd, int nBar);
+void SetScrollRange(HWND hwnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw);
+void GetScrollRange(HWND hwnd, int nBar, int* lpMinPos, int* lpMaxPos);
 
 // Icons (resources of a module)
 HICON LoadIcon(HINSTANCE hInstance, LPCSTR lpIconName);

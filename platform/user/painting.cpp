@@ -1,0 +1,188 @@
+// The update area of windows: invalidation, validation, WM_PAINT and BeginPaint/EndPaint.
+#include "gdi/windowdc.h"
+#include "user/rect_math.h"
+#include "user/windows.h"
+#include "win16.h"
+
+namespace win16::user {
+namespace {
+
+RECT clientBounds(const Window& w)
+{
+    return RECT{0, 0, width(w.client), height(w.client)};
+}
+
+void addUpdate(Window& w, const RECT& clientArea, bool erase)
+{
+    RECT r = intersect(clientArea, clientBounds(w));
+    if (isEmpty(r))
+        return;
+    w.update = unite(w.update, r);
+    w.updatePending = true;
+    w.erasePending = w.erasePending || erase;
+}
+
+void clearUpdate(Window& w)
+{
+    w.update = RECT{};
+    w.updatePending = false;
+    w.erasePending = false;
+}
+
+void invalidateIn(Window& w, const RECT& screen)
+{
+    if (!isShown(w))
+        return;
+    RECT wr = screenWindowRect(w);
+    if (isEmpty(intersect(wr, screen)))
+        return;
+    bool touched = false;
+    for (const RECT& part : visibleRegion(w, false))
+        touched = touched || !isEmpty(intersect(part, screen));
+    if (touched) {
+        RECT client = screenClientRect(w);
+        RECT inClient = intersect(screen, client);
+        if (!EqualRect(&inClient, &screen) || isEmpty(client))
+            w.ncPaintPending = true;
+        addUpdate(w, offset(inClient, -client.left, -client.top), true);
+    }
+    for (HWND child : w.children)
+        invalidateIn(*windowFromHandle(child), screen);
+}
+
+HWND findPaint(const std::vector<HWND>& windows, const Task* task)
+{
+    for (HWND h : windows) {
+        Window* w = windowFromHandle(h);
+        if (!w || !isShown(*w))
+            continue;
+        if (w->task == task) {
+            if (w->ncPaintPending)
+                redrawFrame(*w);
+            if (!windowFromHandle(h))
+                continue;
+            if (w->updatePending)
+                return h;
+        }
+        if (HWND child = findPaint(w->children, task))
+            return child;
+    }
+    return 0;
+}
+
+} // namespace
+
+void invalidateScreenArea(const RECT& screen)
+{
+    if (isEmpty(screen))
+        return;
+    if (Window* d = desktop())
+        invalidateIn(*d, screen);
+    std::vector<HWND> windows = topLevelWindows();
+    for (HWND h : windows)
+        invalidateIn(*windowFromHandle(h), screen);
+    paintDesktop();
+}
+
+void redrawFrame(Window& w)
+{
+    w.ncPaintPending = false;
+    if (isShown(w))
+        SendMessage(w.handle, WM_NCPAINT, 0, 0);
+}
+
+HWND nextWindowToPaint(const Task* task)
+{
+    return findPaint(topLevelWindows(), task);
+}
+
+} // namespace win16::user
+
+using namespace win16::user;
+
+extern "C" {
+
+BOOL InvalidateRect(HWND hwnd, const RECT* lpRect, BOOL bErase)
+{
+    if (!hwnd) {
+        invalidateScreenArea(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+        return TRUE;
+    }
+    Window* w = windowFromHandle(hwnd);
+    if (!w)
+        return FALSE;
+    addUpdate(*w, lpRect ? *lpRect : clientBounds(*w), bErase != 0);
+    if (w == desktop())
+        paintDesktop();
+    return TRUE;
+}
+
+BOOL ValidateRect(HWND hwnd, const RECT* lpRect)
+{
+    Window* w = windowFromHandle(hwnd);
+    if (!w)
+        return FALSE;
+    const RECT kept = lpRect ? intersect(w->update, *lpRect) : w->update;
+    if (EqualRect(&kept, &w->update))
+        clearUpdate(*w);
+    return TRUE;
+}
+
+BOOL GetUpdateRect(HWND hwnd, RECT* lpRect, BOOL bErase)
+{
+    Window* w = windowFromHandle(hwnd);
+    if (!w)
+        return FALSE;
+    if (lpRect)
+        *lpRect = w->updatePending ? w->update : RECT{};
+    if (bErase && w->updatePending && w->erasePending) {
+        HDC hdc = GetDC(hwnd);
+        win16::gdi::clipWindowDC(hdc, w->update);
+        if (SendMessage(hwnd, WM_ERASEBKGND, hdc, 0))
+            w->erasePending = false;
+        ReleaseDC(hwnd, hdc);
+    }
+    return w->updatePending ? TRUE : FALSE;
+}
+
+void UpdateWindow(HWND hwnd)
+{
+    Window* w = windowFromHandle(hwnd);
+    if (!w || !isShown(*w))
+        return;
+    if (w->ncPaintPending)
+        redrawFrame(*w);
+    if (windowFromHandle(hwnd) && w->updatePending)
+        SendMessage(hwnd, WM_PAINT, 0, 0);
+}
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* lpPaint)
+{
+    Window* w = windowFromHandle(hwnd);
+    if (!w || !lpPaint)
+        return 0;
+    if (w->ncPaintPending)
+        redrawFrame(*w);
+    if (!windowFromHandle(hwnd))
+        return 0;
+    const RECT area = w->updatePending ? w->update : RECT{};
+    const bool erase = w->updatePending && w->erasePending;
+    clearUpdate(*w);
+    *lpPaint = PAINTSTRUCT{};
+    HDC hdc = GetDC(hwnd);
+    if (!hdc)
+        return 0;
+    win16::gdi::clipWindowDC(hdc, area);
+    lpPaint->hdc = hdc;
+    lpPaint->rcPaint = area;
+    lpPaint->fErase = erase && !SendMessage(hwnd, WM_ERASEBKGND, hdc, 0) ? TRUE : FALSE;
+    return hdc;
+}
+
+void EndPaint(HWND hwnd, const PAINTSTRUCT* lpPaint)
+{
+    if (lpPaint && lpPaint->hdc)
+        ReleaseDC(hwnd, lpPaint->hdc);
+}
+
+} // extern "C"
