@@ -187,8 +187,10 @@ void SdlDriver::onKey(const SDL_KeyboardEvent& event)
 {
     const WPARAM vk = virtualKeyOf(event.keysym);
     const bool down = event.state == SDL_PRESSED;
+    // With Ctrl or the left Alt held the layer's translation decides (a control character,
+    // WM_SYSCHAR); AltGr's text is a character of its own that the translation cannot give.
     if (down)
-        textFromLastKey = vk != 0 && typesCharacter(vk) && !(event.keysym.mod & (KMOD_CTRL | KMOD_ALT));
+        textFromLastKey = typesCharacter(vk) && !(event.keysym.mod & (KMOD_RALT | KMOD_MODE));
     if (vk != 0)
         Win16InjectKey(vk, down ? TRUE : FALSE);
 }

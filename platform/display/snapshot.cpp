@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -65,15 +66,18 @@ BOOL Win16Snapshot(LPCSTR path)
     const win16::gdi::Framebuffer& fb = win16::gdi::screen();
     if (!path || !*path || fb.width <= 0 || fb.height <= 0)
         return FALSE;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "wb"));
+    // Written beside the target and renamed at the end, so that a failed snapshot neither
+    // leaves a broken file nor destroys an earlier one.
+    const std::string partial = std::string(path) + ".partial";
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(partial.c_str(), "wb"));
     if (!file)
         return FALSE;
     PngWriter writer;
     std::vector<png_byte> row(static_cast<std::size_t>(fb.width) * 3);
     const bool written = writer.ready() && writer.write(file.get(), fb, row);
-    // A half-written file must not pass for a snapshot.
-    if (std::fclose(file.release()) != 0 || !written) {
-        std::remove(path);
+    const bool closed = std::fclose(file.release()) == 0;
+    if (!written || !closed || std::rename(partial.c_str(), path) != 0) {
+        std::remove(partial.c_str());
         return FALSE;
     }
     return TRUE;
