@@ -17,6 +17,7 @@ enum class HandleKind : std::uint8_t {
     Module,
     Icon,
     Task,
+    Cursor,
 };
 
 // Lowest handle value ever handed out: the stock-object numbers and small constants stay invalid.

@@ -56,6 +56,7 @@ bool isInside(const Window& w, HWND ancestor);
 // Start-up and shut-down of the input state; a destroyed window leaves its roles.
 void resetInput();
 void resetMouse();
+void resetCursors();
 void resetKeyboard();
 void releaseCaptureInside(HWND ancestor);
 void resetFocus();

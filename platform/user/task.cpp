@@ -69,6 +69,7 @@ void stopMessaging()
     resetFocus();
     resetInput();
     resetMouse();
+    resetCursors();
     resetKeyboard();
     resetIdle();
     tasks().clear();
