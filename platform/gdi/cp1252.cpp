@@ -1,0 +1,24 @@
+#include "gdi/cp1252.h"
+
+#include <array>
+
+namespace win16::gdi {
+namespace {
+
+// 0x80..0x9F differ from Latin-1; the rest of the code page equals the first 256 code points.
+constexpr std::array<char32_t, 32> kHigh = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+} // namespace
+
+char32_t ansiToUnicode(unsigned char c)
+{
+    if (c >= 0x80 && c < 0xA0)
+        return kHigh[c - 0x80];
+    return c;
+}
+
+} // namespace win16::gdi

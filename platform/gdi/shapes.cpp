@@ -1,0 +1,197 @@
+// Rectangles, lines and single pixels.
+#include "gdi/dc.h"
+#include "gdi/framebuffer.h"
+#include "gdi/geometry.h"
+#include "gdi/raster.h"
+#include "gdi/syscolors.h"
+
+#include <cstdlib>
+
+namespace win16::gdi {
+namespace {
+
+// Whether the n-th pixel of a line is drawn in a pen's dash pattern.
+bool penCovers(int style, int n)
+{
+    switch (style) {
+    case PS_DASH:
+        return n % 24 < 18;
+    case PS_DOT:
+        return n % 6 < 3;
+    default:
+        return true;
+    }
+}
+
+// Draws one pen dot (a square of the pen's width) centred on a logical point.
+void penDot(const DC& dc, const Pen& pen, int x, int y)
+{
+    const std::uint32_t pixel = toPixel(pen.color);
+    const int sx = x + dc.origin.x;
+    const int sy = y + dc.origin.y;
+    if (pen.width <= 1) {
+        raster::plot(dc.clipRects, sx, sy, pixel);
+        return;
+    }
+    const int before = (pen.width - 1) / 2;
+    raster::fill(dc.clipRects, RECT{sx - before, sy - before, sx - before + pen.width, sy - before + pen.width},
+                 pixel);
+}
+
+// A line from one logical point to another, the end point excluded (Bresenham).
+void stroke(const DC& dc, POINT from, POINT to)
+{
+    const Pen& pen = selectedPen(dc);
+    if (pen.style == PS_NULL)
+        return;
+    const int dx = std::abs(to.x - from.x);
+    const int dy = -std::abs(to.y - from.y);
+    const int stepX = from.x < to.x ? 1 : -1;
+    const int stepY = from.y < to.y ? 1 : -1;
+    int error = dx + dy;
+    POINT p = from;
+    for (int n = 0; p.x != to.x || p.y != to.y; ++n) {
+        if (penCovers(pen.style, n))
+            penDot(dc, pen, p.x, p.y);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            p.x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            p.y += stepY;
+        }
+    }
+}
+
+void frame(const DC& dc, const RECT& area, std::uint32_t pixel)
+{
+    raster::fill(dc.clipRects, RECT{area.left, area.top, area.right, area.top + 1}, pixel);
+    raster::fill(dc.clipRects, RECT{area.left, area.bottom - 1, area.right, area.bottom}, pixel);
+    raster::fill(dc.clipRects, RECT{area.left, area.top + 1, area.left + 1, area.bottom - 1}, pixel);
+    raster::fill(dc.clipRects, RECT{area.right - 1, area.top + 1, area.right, area.bottom - 1}, pixel);
+}
+
+} // namespace
+} // namespace win16::gdi
+
+using namespace win16::gdi;
+
+extern "C" {
+
+int FillRect(HDC hdc, const RECT* lprc, HBRUSH hbr)
+{
+    const DC* dc = dcFromHandle(hdc);
+    if (dc == nullptr || lprc == nullptr)
+        return 0;
+    const std::optional<COLORREF> color = brushColor(hbr);
+    if (!color)
+        return 0;
+    raster::fill(dc->clipRects, dc->toScreen(*lprc), toPixel(*color));
+    return 1;
+}
+
+int FrameRect(HDC hdc, const RECT* lprc, HBRUSH hbr)
+{
+    const DC* dc = dcFromHandle(hdc);
+    if (dc == nullptr || lprc == nullptr)
+        return 0;
+    const std::optional<COLORREF> color = brushColor(hbr);
+    if (!color)
+        return 0;
+    const RECT area = dc->toScreen(*lprc);
+    if (!isEmpty(area))
+        frame(*dc, area, toPixel(*color));
+    return 1;
+}
+
+// The pen outlines the rectangle on its edges (right and bottom exclusive); the brush fills the rest.
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
+{
+    const DC* dc = dcFromHandle(hdc);
+    if (dc == nullptr)
+        return FALSE;
+    const RECT area = normalised(coord(left), coord(top), coord(right), coord(bottom));
+    if (isEmpty(area))
+        return TRUE;
+    const Pen& pen = selectedPen(*dc);
+    const Brush& brush = selectedBrush(*dc);
+    const int inset = pen.style == PS_NULL ? 0 : 1;
+    if (!brush.hollow) {
+        const RECT inner{area.left + inset, area.top + inset, area.right - inset, area.bottom - inset};
+        raster::fill(dc->clipRects, dc->toScreen(inner), toPixel(brush.color));
+    }
+    if (pen.style == PS_SOLID && pen.width == 1) {
+        frame(*dc, dc->toScreen(area), toPixel(pen.color));
+        return TRUE;
+    }
+    const POINT corners[] = {{area.left, area.top}, {area.right - 1, area.top}, {area.right - 1, area.bottom - 1},
+                             {area.left, area.bottom - 1}, {area.left, area.top}};
+    for (int i = 0; i < 4; ++i)
+        stroke(*dc, corners[i], corners[i + 1]);
+    return TRUE;
+}
+
+BOOL MoveToEx(HDC hdc, int x, int y, POINT* lpPoint)
+{
+    DC* dc = dcFromHandle(hdc);
+    if (dc == nullptr)
+        return FALSE;
+    if (lpPoint != nullptr)
+        *lpPoint = dc->state.position;
+    dc->state.position = POINT{coord(x), coord(y)};
+    return TRUE;
+}
+
+DWORD MoveTo(HDC hdc, int x, int y)
+{
+    POINT previous{};
+    if (!MoveToEx(hdc, x, y, &previous))
+        return 0;
+    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(previous.x), static_cast<WORD>(previous.y)));
+}
+
+BOOL LineTo(HDC hdc, int x, int y)
+{
+    DC* dc = dcFromHandle(hdc);
+    if (dc == nullptr)
+        return FALSE;
+    const POINT to{coord(x), coord(y)};
+    stroke(*dc, dc->state.position, to);
+    dc->state.position = to;
+    return TRUE;
+}
+
+COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color)
+{
+    const DC* dc = dcFromHandle(hdc);
+    if (dc == nullptr)
+        return CLR_INVALID;
+    const int sx = coord(x) + dc->origin.x;
+    const int sy = coord(y) + dc->origin.y;
+    for (const RECT& r : dc->clipRects) {
+        if (inside(r, sx, sy)) {
+            raster::plot(dc->clipRects, sx, sy, toPixel(color & 0x00FFFFFF));
+            return color & 0x00FFFFFF;
+        }
+    }
+    return CLR_INVALID;
+}
+
+// Pixels outside the DC's clip cannot be read.
+COLORREF GetPixel(HDC hdc, int x, int y)
+{
+    const DC* dc = dcFromHandle(hdc);
+    if (dc == nullptr)
+        return CLR_INVALID;
+    const int sx = coord(x) + dc->origin.x;
+    const int sy = coord(y) + dc->origin.y;
+    for (const RECT& r : dc->clipRects) {
+        if (inside(r, sx, sy))
+            return fromPixel(screen().row(sy)[sx]);
+    }
+    return CLR_INVALID;
+}
+
+} // extern "C"

@@ -1,0 +1,18 @@
+// The system colour scheme: the classic grey 3-D look.
+#pragma once
+
+#include "win16/types.h"
+
+#include <optional>
+
+namespace win16::gdi {
+
+// The colour of a COLOR_* index, or none for an unknown index.
+std::optional<COLORREF> sysColor(int index);
+// The colour a FillRect brush argument stands for: a brush handle, or a COLOR_* index + 1 as
+// class backgrounds give it. None for a bad handle; hollow brushes give none as well.
+std::optional<COLORREF> brushColor(HBRUSH hbr);
+// Stock brushes of every system colour, made at start-up.
+void createSysColorBrushes();
+
+} // namespace win16::gdi
