@@ -16,5 +16,7 @@ void trackSystemMenu(HWND hwnd);
 void trackMenuKey(HWND hwnd, WPARAM key);
 // A window goes away: it drops its hold on its menu and its system menu.
 void releaseWindowMenus(Window& w);
+// Shut-down, after the last window: frees every menu left and resets the clipboard and caret.
+void shutdownMenus();
 
 } // namespace win16::user

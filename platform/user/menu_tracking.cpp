@@ -1,0 +1,397 @@
+// The modal loop of a menu session: takes the task's messages, turns mouse and keys into
+// moves through the menus, and lets every other message through.
+#include "user/dialog_mnemonic.h"
+#include "user/menu.h"
+#include "user/menu_session.h"
+#include "user/menu_system.h"
+#include "user/menubar.h"
+#include "user/popup_window.h"
+#include "win16.h"
+
+namespace win16::user {
+namespace {
+
+bool isMouseMessage(UINT m)
+{
+    return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK);
+}
+
+bool isButtonDown(UINT m)
+{
+    switch (m) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isButtonUp(UINT m)
+{
+    return m == WM_LBUTTONUP || m == WM_RBUTTONUP || m == WM_NCLBUTTONUP || m == WM_NCRBUTTONUP;
+}
+
+// Where a screen point lies: the deepest open popup that holds it and its item, or the bar.
+struct Hit {
+    int level = -1; // popup level, or -1 for none
+    int item = -1;
+    int barItem = kNoBarItem;
+};
+
+Hit hitTest(const MenuSession& s, POINT pt)
+{
+    for (int level = static_cast<int>(s.popups.size()) - 1; level >= 0; --level) {
+        const int item = popupItemAt(s.popups[static_cast<std::size_t>(level)].window, pt);
+        if (item != kOutsidePopup)
+            return Hit{level, item, kNoBarItem};
+    }
+    return Hit{-1, -1, barItemAt(s, pt)};
+}
+
+// The next item in a direction that is not a separator, wrapping around; -1 for none.
+int stepItem(HMENU menu, int from, int direction)
+{
+    const Menu* m = menuFromHandle(menu);
+    if (!m || m->items.empty())
+        return -1;
+    const int n = static_cast<int>(m->items.size());
+    int i = from < 0 ? (direction > 0 ? -1 : n) : from;
+    for (int tries = 0; tries < n; ++tries) {
+        i = (i + direction + n) % n;
+        if (!(m->items[static_cast<std::size_t>(i)].flags & MF_SEPARATOR))
+            return i;
+    }
+    return -1;
+}
+
+void selectFirstOf(MenuSession& s, std::size_t level)
+{
+    selectItem(s, level, stepItem(s.popups[level].menu, -1, 1));
+}
+
+// The bar-level items in order: the system box first when there is one, then the bar's items.
+int stepBar(const MenuSession& s, int direction)
+{
+    const int first = s.sysMenu ? kSystemBox : 0;
+    const int last = barItemCount(s) - 1;
+    if (last < first)
+        return s.barSelected;
+    int next = s.barSelected + direction;
+    if (next > last)
+        next = first;
+    if (next < first)
+        next = last;
+    return next;
+}
+
+void moveAcrossBar(MenuSession& s, int direction)
+{
+    const bool wasOpen = !s.popups.empty();
+    const int next = stepBar(s, direction);
+    if (next == s.barSelected)
+        return;
+    selectBar(s, next);
+    if (wasOpen) {
+        openBarPopup(s, false);
+        if (!s.popups.empty())
+            selectFirstOf(s, 0);
+    }
+}
+
+void openFromBar(MenuSession& s)
+{
+    openBarPopup(s, false);
+    if (!s.popups.empty())
+        selectFirstOf(s, 0);
+}
+
+void onEscape(MenuSession& s)
+{
+    if (s.popups.empty()) {
+        s.done = true;
+        return;
+    }
+    closePopupsFrom(s, s.popups.size() - 1);
+    if (!s.popups.empty())
+        selectItem(s, s.popups.size() - 1, s.popups.back().selected);
+    else
+        selectBar(s, s.barSelected);
+}
+
+void onVertical(MenuSession& s, int direction)
+{
+    if (s.popups.empty()) {
+        openFromBar(s);
+        return;
+    }
+    const std::size_t level = s.popups.size() - 1;
+    selectItem(s, level, stepItem(s.popups[level].menu, s.popups[level].selected, direction));
+}
+
+void onRight(MenuSession& s)
+{
+    if (!s.popups.empty()) {
+        const std::size_t level = s.popups.size() - 1;
+        const OpenPopup& open = s.popups[level];
+        ItemRef ref = open.selected >= 0 ? findItem(open.menu, static_cast<UINT>(open.selected), MF_BYPOSITION)
+                                         : ItemRef{};
+        if (ref && isPopupItem(ref.item()) && isSelectable(ref.item())) {
+            openSubPopup(s, level, true);
+            return;
+        }
+    }
+    moveAcrossBar(s, 1);
+}
+
+void onLeft(MenuSession& s)
+{
+    if (s.popups.size() > 1) {
+        closePopupsFrom(s, s.popups.size() - 1);
+        return;
+    }
+    moveAcrossBar(s, -1);
+}
+
+void onReturn(MenuSession& s)
+{
+    if (s.popups.empty()) {
+        openFromBar(s);
+        return;
+    }
+    const std::size_t level = s.popups.size() - 1;
+    if (s.popups[level].selected >= 0)
+        chooseItem(s, level, s.popups[level].selected);
+}
+
+void onKeyDown(MenuSession& s, WPARAM vk)
+{
+    s.byMouse = false;
+    switch (vk) {
+    case VK_MENU:
+    case VK_F10:
+        s.done = true;
+        break;
+    case VK_ESCAPE:
+        onEscape(s);
+        break;
+    case VK_LEFT:
+        onLeft(s);
+        break;
+    case VK_RIGHT:
+        onRight(s);
+        break;
+    case VK_UP:
+        onVertical(s, -1);
+        break;
+    case VK_DOWN:
+        onVertical(s, 1);
+        break;
+    case VK_RETURN:
+        onReturn(s);
+        break;
+    default:
+        break;
+    }
+}
+
+// The first item of a menu whose mnemonic is the character, or -1.
+int itemWithMnemonic(HMENU menu, char c)
+{
+    const Menu* m = menuFromHandle(menu);
+    if (!m)
+        return -1;
+    for (std::size_t i = 0; i < m->items.size(); ++i) {
+        if (mnemonicOf(m->items[i].text) == c)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void onChar(MenuSession& s, WPARAM ch)
+{
+    const char c = lowerAnsi(static_cast<char>(ch));
+    if (static_cast<unsigned char>(c) < 0x20)
+        return;
+    s.byMouse = false;
+    if (s.popups.empty()) {
+        const int index = c == ' ' && s.sysMenu ? kSystemBox : itemWithMnemonic(s.bar, c);
+        if (index == -1 && c != ' ')
+            return;
+        selectBar(s, index);
+        openFromBar(s);
+        return;
+    }
+    const std::size_t level = s.popups.size() - 1;
+    const int index = itemWithMnemonic(s.popups[level].menu, c);
+    if (index >= 0)
+        chooseItem(s, level, index);
+}
+
+void onMouseMove(MenuSession& s, const Hit& hit, bool buttonDown)
+{
+    if (hit.level >= 0) {
+        const auto level = static_cast<std::size_t>(hit.level);
+        if (hit.item >= 0 && hit.item != s.popups[level].selected) {
+            s.byMouse = true;
+            selectItem(s, level, hit.item);
+            openSubPopup(s, level, false);
+        }
+        return;
+    }
+    if (hit.barItem != kNoBarItem && hit.barItem != s.barSelected && (buttonDown || !s.popups.empty())) {
+        s.byMouse = true;
+        selectBar(s, hit.barItem);
+        openBarPopup(s, false);
+    }
+}
+
+void onButtonDown(MenuSession& s, const Hit& hit)
+{
+    s.byMouse = true;
+    if (hit.level >= 0) {
+        if (hit.item >= 0) {
+            selectItem(s, static_cast<std::size_t>(hit.level), hit.item);
+            openSubPopup(s, static_cast<std::size_t>(hit.level), false);
+        }
+        return;
+    }
+    if (hit.barItem == kNoBarItem || (hit.barItem == s.barSelected && !s.popups.empty())) {
+        s.done = true;
+        return;
+    }
+    selectBar(s, hit.barItem);
+    openBarPopup(s, false);
+}
+
+void onButtonUp(MenuSession& s, const Hit& hit)
+{
+    if (hit.level >= 0 && hit.item >= 0)
+        chooseItem(s, static_cast<std::size_t>(hit.level), hit.item);
+}
+
+void onMouse(MenuSession& s, const MSG& msg)
+{
+    const Hit hit = hitTest(s, msg.pt);
+    if (isButtonDown(msg.message))
+        onButtonDown(s, hit);
+    else if (isButtonUp(msg.message))
+        onButtonUp(s, hit);
+    else if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE)
+        onMouseMove(s, hit, (msg.wParam & MK_LBUTTON) != 0 || (GetKeyState(VK_LBUTTON) & 0x8000));
+}
+
+void handle(MenuSession& s, MSG& msg)
+{
+    switch (msg.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        TranslateMessage(&msg);
+        onKeyDown(s, msg.wParam);
+        break;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        onChar(s, msg.wParam);
+        break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        break;
+    default:
+        if (isMouseMessage(msg.message))
+            onMouse(s, msg);
+        else
+            DispatchMessage(&msg);
+        break;
+    }
+}
+
+HWND idleWindow(const MenuSession& s)
+{
+    return s.popups.empty() ? 0 : s.popups.back().window;
+}
+
+void runSession(MenuSession& s)
+{
+    SetCapture(s.owner);
+    bool idleSent = false;
+    while (!s.done && IsWindow(s.owner)) {
+        MSG msg;
+        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+            idleSent = false;
+            if (msg.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(msg.wParam));
+                break;
+            }
+            handle(s, msg);
+            continue;
+        }
+        if (!idleSent) {
+            idleSent = true;
+            SendMessage(s.owner, WM_ENTERIDLE, MSGF_MENU, idleWindow(s));
+            continue;
+        }
+        WaitMessage();
+    }
+    if (GetCapture() == s.owner)
+        ReleaseCapture();
+    endSession(s);
+}
+
+MenuSession newSession(HWND hwnd)
+{
+    MenuSession s;
+    s.owner = hwnd;
+    s.bar = menuFromHandle(GetMenu(hwnd)) ? GetMenu(hwnd) : 0;
+    s.sysMenu = systemMenuOf(hwnd);
+    return s;
+}
+
+} // namespace
+
+void trackMenuBarMouse(HWND hwnd, POINT screenPoint)
+{
+    MenuSession s = newSession(hwnd);
+    s.byMouse = true;
+    const int index = barItemAt(s, screenPoint);
+    if (index == kNoBarItem || !beginSession(s, index == kSystemBox ? s.sysMenu : s.bar))
+        return;
+    selectBar(s, index);
+    openBarPopup(s, false);
+    runSession(s);
+}
+
+void trackSystemMenu(HWND hwnd)
+{
+    MenuSession s = newSession(hwnd);
+    s.byMouse = (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
+    if (!beginSession(s, s.sysMenu))
+        return;
+    selectBar(s, kSystemBox);
+    openBarPopup(s, false);
+    if (!s.byMouse && !s.popups.empty())
+        selectFirstOf(s, 0);
+    runSession(s);
+}
+
+void trackMenuKey(HWND hwnd, WPARAM key)
+{
+    MenuSession s = newSession(hwnd);
+    int index = s.bar ? 0 : kSystemBox;
+    if (key != 0) {
+        index = itemWithMnemonic(s.bar, lowerAnsi(static_cast<char>(key)));
+        if (index < 0)
+            return;
+    }
+    if ((index == kSystemBox && !s.sysMenu) || !beginSession(s, index == kSystemBox ? s.sysMenu : s.bar))
+        return;
+    selectBar(s, index);
+    if (key != 0)
+        openFromBar(s);
+    runSession(s);
+}
+
+} // namespace win16::user
