@@ -1,5 +1,6 @@
 // The update area of windows: invalidation, validation, WM_PAINT and BeginPaint/EndPaint.
 #include "gdi/windowdc.h"
+#include "user/caret.h"
 #include "user/rect_math.h"
 #include "user/windows.h"
 #include "win16.h"
@@ -169,6 +170,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* lpPaint)
     const bool erase = w->updatePending && w->erasePending;
     clearUpdate(*w);
     *lpPaint = PAINTSTRUCT{};
+    caretBeforePaint();
     HDC hdc = GetDC(hwnd);
     if (!hdc)
         return 0;
@@ -183,6 +185,7 @@ void EndPaint(HWND hwnd, const PAINTSTRUCT* lpPaint)
 {
     if (lpPaint && lpPaint->hdc)
         ReleaseDC(hwnd, lpPaint->hdc);
+    caretAfterPaint();
 }
 
 } // extern "C"

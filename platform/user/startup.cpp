@@ -2,6 +2,7 @@
 #include "kernel/lifecycle.h"
 #include "kernel/modules.h"
 #include "user/classes.h"
+#include "user/menubar.h"
 #include "user/task.h"
 #include "user/windows.h"
 #include "win16.h"
@@ -31,6 +32,7 @@ void startup()
 void shutdown()
 {
     destroyAllWindows();
+    shutdownMenus();
     destroyDesktop();
     topLevelWindows().clear();
     dropAllClasses();
