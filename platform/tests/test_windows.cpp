@@ -140,6 +140,8 @@ TEST_F(Windows, WindowLongsAndWordsReadAndWriteTheirFields)
     EXPECT_EQ(GetWindowWord(main, GWW_HWNDPARENT), 0);
     EXPECT_EQ(GetWindowWord(child, GWW_HINSTANCE), instance);
     EXPECT_TRUE(GetWindowLong(child, GWL_STYLE) & WS_CHILD);
+    EXPECT_EQ(SetWindowWord(main, GWW_HWNDPARENT, popup), 0);
+    EXPECT_EQ(GetWindowWord(main, GWW_HWNDPARENT), 0) << "no ring of owners";
 
     LONG_PTR style = GetWindowLong(main, GWL_STYLE);
     SetWindowLong(main, GWL_STYLE, style | WS_VSCROLL);

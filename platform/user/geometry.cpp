@@ -54,6 +54,21 @@ void activate(Window& w)
     activating = false;
 }
 
+// Popups owned by a top-level window stay above it, in their own order.
+void raiseOwnedWindows(const Window& owner)
+{
+    auto& list = topLevelWindows();
+    std::vector<HWND> owned;
+    for (HWND h : list)
+        if (windowFromHandle(h)->owner == owner.handle)
+            owned.push_back(h);
+    for (HWND h : owned)
+        std::erase(list, h);
+    list.insert(std::find(list.begin(), list.end(), owner.handle), owned.begin(), owned.end());
+    for (HWND h : owned)
+        raiseOwnedWindows(*windowFromHandle(h));
+}
+
 } // namespace
 
 void raiseInSiblings(Window& w)
@@ -64,6 +79,8 @@ void raiseInSiblings(Window& w)
     if (!(w.exStyle & WS_EX_TOPMOST))
         pos = std::find_if(list.begin(), list.end(), [](HWND h) { return !isTopmost(h); });
     list.insert(pos, w.handle);
+    if (!w.parent)
+        raiseOwnedWindows(w);
 }
 
 void recalcClient(Window& w)

@@ -33,6 +33,15 @@ T writeExtra(Window& w, int offset, T value)
     return old;
 }
 
+// A top-level window may be owned by any other, as long as no ring of owners forms.
+bool canOwn(HWND owner, const Window& w)
+{
+    for (const Window* o = windowFromHandle(owner); o; o = windowFromHandle(o->owner))
+        if (o == &w || o->parent)
+            return false;
+    return true;
+}
+
 HWND parentOrOwner(const Window& w)
 {
     return w.parent ? w.parent : w.owner;
@@ -61,8 +70,8 @@ WORD setWordField(Window& w, int index, WORD value)
         w.id = value;
         break;
     case GWW_HWNDPARENT:
-        if (!w.parent)
-            w.owner = windowFromHandle(value) ? value : 0;
+        if (!w.parent && canOwn(value, w))
+            w.owner = value;
         break;
     case GWW_HINSTANCE:
         w.instance = value;
