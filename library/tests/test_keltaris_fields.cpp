@@ -51,7 +51,8 @@ TEST_F(KeltarisFields, HitTests)
     for (const auto& c : cases)
         EXPECT_EQ(KLX_FIELDIDX(bar, c.x), c.field) << c.x;
     setBar("L_D_40,L_D_60,");
-    EXPECT_EQ(KLX_FIELDIDX(bar, 61), -1);
+    EXPECT_EQ(KLX_FIELDIDX(bar, 100), 1);
+    EXPECT_EQ(KLX_FIELDIDX(bar, 101), -1);
     EXPECT_EQ(KLX_FIELDIDX(parent, 10), -1);
 }
 

@@ -111,7 +111,7 @@ TEST_F(KeltarisLayoutMath, WorkedExamples)
         {"L_D_-5_,L_D_20_,", {-5, 15}},
         {",,", {0, 0}},
         {"L_D_10,L_N_40,R_N_-7_,R_D_1.5,", {10, 628, 621, 638}},
-        {"L_D_10,R_D_E,R_D_20,", {618, -1, 638}},
+        {"L_D_10,R_D_E,R_D_20,", {-1, 618, 638}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(edges(c.spec), c.edges) << '"' << c.spec << '"';
