@@ -1,9 +1,9 @@
 // Chooses and owns the display driver named by the settings.
 #include "display/drivers.h"
+#include "display/fatal.h"
 #include "kernel/settings.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace win16::display {
 namespace {
@@ -25,7 +25,7 @@ std::unique_ptr<Script> loadScript(const std::string& path)
     ScriptLoad load = loadScriptFile(path);
     if (!load.script) {
         std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), load.errorLine, load.error.c_str());
-        std::exit(2);
+        stopProgram();
     }
     return std::move(load.script);
 }

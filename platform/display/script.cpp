@@ -2,11 +2,11 @@
 #include "display/script.h"
 
 #include "display/cp1252.h"
+#include "display/fatal.h"
 
 #include "win16.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <ranges>
 
@@ -131,7 +131,7 @@ bool Script::perform(const ScriptCommand& command)
 void Script::fail(const ScriptCommand& command, const std::string& message) const
 {
     std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), command.line, message.c_str());
-    std::exit(2);
+    stopProgram();
 }
 
 } // namespace win16::display

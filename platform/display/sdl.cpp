@@ -2,6 +2,7 @@
 // turns the host's mouse and keyboard into the layer's injected input.
 #include "display/cp1252.h"
 #include "display/drivers.h"
+#include "display/fatal.h"
 #include "display/keys.h"
 #include "display/sdl_keymap.h"
 #include "display/script_turn.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -57,7 +57,7 @@ void takeHostLocks()
                  "WIN16_DRIVER=sdl: no display is available (%s); set WIN16_DRIVER=headless or run under "
                  "Xvfb (xvfb-run)\n",
                  SDL_GetError());
-    std::exit(2);
+    stopProgram();
 }
 
 class SdlDriver final : public Driver {
@@ -90,6 +90,8 @@ private:
 
 SdlDriver::SdlDriver(std::unique_ptr<Script> automation) : script(std::move(automation))
 {
+    // Ctrl+C in the terminal should end the process, not arrive as a closed window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         noDisplay();
     const gdi::Framebuffer& fb = gdi::screen();
@@ -123,8 +125,12 @@ void SdlDriver::present()
     if (!gdi::takeDirty(dirty))
         return;
     gdi::Framebuffer& fb = gdi::screen();
-    const SDL_Rect area{dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top};
-    SDL_UpdateTexture(texture, &area, fb.row(dirty.top) + dirty.left, fb.width * 4);
+    const SDL_Rect screen{0, 0, fb.width, fb.height};
+    const SDL_Rect changed{dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&screen, &changed, &area))
+        return;
+    SDL_UpdateTexture(texture, &area, fb.row(area.y) + area.x, fb.width * 4);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
 }

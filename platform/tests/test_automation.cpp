@@ -1,6 +1,7 @@
 // The automation script: what it reads, what a bad line says, and what a program sees when
 // the script plays: input where a user would give it, waits on the layer's clock, snapshots
 // after the program has answered, and the end of the program.
+#include "display/driver.h"
 #include "display/script.h"
 #include "layer_test.h"
 #include "png_image.h"
@@ -89,6 +90,8 @@ protected:
         HINSTANCE instance = Win16Startup("/proc/self/exe");
         unsetenv("WIN16_SCRIPT");
         ASSERT_NE(instance, 0);
+        // On the virtual clock a waiting loop asks the test for input: the script gives it.
+        Win16SetIdleProc([](void*) { win16::display::driver().pumpEvents(0); }, nullptr);
         WNDCLASS wc{};
         wc.style = CS_DBLCLKS;
         wc.lpfnWndProc = recorderProc;
