@@ -4,9 +4,9 @@
 #include "gdi/geometry.h"
 #include "gdi/windowdc.h"
 
-#include <cctype>
+#include <algorithm>
 #include <map>
-#include <string_view>
+#include <strings.h>
 
 namespace win16::gdi {
 namespace {
@@ -37,17 +37,6 @@ void removeDC(HDC hdc)
     dcs.erase(hdc);
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 // Region complexity of a set of clip rectangles, as GetClipBox and IntersectClipRect report it.
 int regionType(const std::vector<RECT>& rects)
 {
@@ -61,12 +50,7 @@ int regionType(const std::vector<RECT>& rects)
 void DC::updateClip()
 {
     const RECT limit = state.clip ? intersect(toScreen(*state.clip), screenBounds()) : screenBounds();
-    clipRects.clear();
-    for (const RECT& r : visible) {
-        RECT inner = intersect(r, limit);
-        if (!isEmpty(inner))
-            clipRects.push_back(inner);
-    }
+    clipRects = clippedTo(visible, limit);
 }
 
 RECT DC::toScreen(const RECT& logical) const
@@ -77,14 +61,12 @@ RECT DC::toScreen(const RECT& logical) const
 
 std::vector<RECT> DC::clipTo(const RECT& logical) const
 {
-    const RECT limit = toScreen(logical);
-    std::vector<RECT> out;
-    for (const RECT& r : clipRects) {
-        RECT inner = intersect(r, limit);
-        if (!isEmpty(inner))
-            out.push_back(inner);
-    }
-    return out;
+    return clippedTo(clipRects, toScreen(logical));
+}
+
+bool DC::drawsAt(int x, int y) const
+{
+    return std::any_of(clipRects.begin(), clipRects.end(), [x, y](const RECT& r) { return inside(r, x, y); });
 }
 
 DC* dcFromHandle(HDC hdc)
@@ -125,14 +107,7 @@ void clipWindowDC(HDC hdc, const RECT& logical)
     DC* dc = dcFromHandle(hdc);
     if (dc == nullptr)
         return;
-    const RECT limit = dc->toScreen(logical);
-    std::vector<RECT> kept;
-    for (const RECT& r : dc->visible) {
-        RECT inner = intersect(r, limit);
-        if (!isEmpty(inner))
-            kept.push_back(inner);
-    }
-    dc->visible = std::move(kept);
+    dc->visible = clippedTo(dc->visible, dc->toScreen(logical));
     dc->updateClip();
 }
 
@@ -150,7 +125,7 @@ extern "C" {
 
 HDC CreateDC(LPCSTR lpszDriver, LPCSTR, LPCSTR, const void*)
 {
-    if (lpszDriver == nullptr || !equalsNoCase(lpszDriver, "DISPLAY"))
+    if (lpszDriver == nullptr || strcasecmp(lpszDriver, "DISPLAY") != 0)
         return 0;
     return addDC(0, POINT{0, 0}, std::vector<RECT>{screenBounds()});
 }

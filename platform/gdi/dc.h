@@ -38,6 +38,8 @@ struct DC {
     RECT toScreen(const RECT& logical) const;
     // The clip rectangles further limited to a logical rectangle (ETO_CLIPPED, DrawText).
     std::vector<RECT> clipTo(const RECT& logical) const;
+    // Whether a screen point lies inside the clip.
+    bool drawsAt(int x, int y) const;
 };
 
 // The live DC behind a handle, or nullptr.

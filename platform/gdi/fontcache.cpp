@@ -2,9 +2,6 @@
 #include "gdi/fonts.h"
 #include "gdi/freetype.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -20,10 +17,7 @@ std::map<FontKey, std::unique_ptr<RealFont>> realised;
 
 FontKey keyOf(const LOGFONT& lf)
 {
-    std::string face(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
-    std::transform(face.begin(), face.end(), face.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return {face, lf.lfHeight, lf.lfWeight, lf.lfItalic != 0, lf.lfUnderline != 0, lf.lfStrikeOut != 0,
+    return {faceKey(lf), lf.lfHeight, lf.lfWeight, lf.lfItalic != 0, lf.lfUnderline != 0, lf.lfStrikeOut != 0,
             lf.lfPitchAndFamily};
 }
 

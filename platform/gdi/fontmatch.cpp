@@ -133,7 +133,7 @@ FaceMatch describe(FcPattern* font, const LOGFONT& lf, Generic generic)
 
 FaceMatch match(const LOGFONT& lf)
 {
-    const std::string name = lowered(faceName(lf));
+    const std::string name = faceKey(lf);
     const auto alias = std::find_if(kAliases.begin(), kAliases.end(), [&](const auto& a) { return a.first == name; });
     if (alias == kAliases.end() && !name.empty()) {
         const char* const family[] = {lf.lfFaceName};
@@ -147,6 +147,11 @@ FaceMatch match(const LOGFONT& lf)
 }
 
 } // namespace
+
+std::string faceKey(const LOGFONT& lf)
+{
+    return lowered(faceName(lf));
+}
 
 void startFontMatching()
 {
@@ -166,7 +171,7 @@ void stopFontMatching()
 
 FaceMatch matchFace(const LOGFONT& lf)
 {
-    std::string key = lowered(faceName(lf)) + '/' + std::to_string(requestedWeight(lf)) + '/' +
+    std::string key = faceKey(lf) + '/' + std::to_string(requestedWeight(lf)) + '/' +
                       std::to_string(lf.lfItalic != 0) + '/' + std::to_string(lf.lfPitchAndFamily);
     auto it = matched.find(key);
     if (it == matched.end())

@@ -19,6 +19,9 @@ struct FaceMatch {
     bool slant = false;    // italic asked of a face that has none
 };
 
+// A request's face name in lower case: classic names and lookups ignore case.
+std::string faceKey(const LOGFONT& lf);
+
 void startFontMatching();
 void stopFontMatching();
 // The best installed face; a face that is not installed falls back to the sans (or, by the

@@ -4,6 +4,8 @@
 #include "win16/types.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace win16::gdi {
 
@@ -50,6 +52,18 @@ constexpr RECT normalised(int left, int top, int right, int bottom)
 constexpr int coord(int v)
 {
     return std::clamp(v, -0x8000, 0x7FFF);
+}
+
+// The non-empty parts of a set of rectangles inside a limit.
+inline std::vector<RECT> clippedTo(std::span<const RECT> rects, const RECT& limit)
+{
+    std::vector<RECT> out;
+    for (const RECT& r : rects) {
+        const RECT inner = intersect(r, limit);
+        if (!isEmpty(inner))
+            out.push_back(inner);
+    }
+    return out;
 }
 
 // The whole screen framebuffer.

@@ -8,17 +8,20 @@
 namespace win16::gdi::raster {
 namespace {
 
-// Mixes two 0x00RRGGBB pixels; alpha 255 gives top.
+// Divides each 16-bit lane by 255, rounded (exact for products of two bytes).
+constexpr std::uint32_t div255(std::uint32_t lanes)
+{
+    lanes += 0x00800080;
+    return ((lanes + ((lanes >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+}
+
+// Mixes two 0x00RRGGBB pixels; alpha 255 gives top. Red and blue share one multiply.
 std::uint32_t mix(std::uint32_t bottom, std::uint32_t top, unsigned alpha)
 {
     const unsigned rest = 255 - alpha;
-    std::uint32_t out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const unsigned b = (bottom >> shift) & 0xFF;
-        const unsigned t = (top >> shift) & 0xFF;
-        out |= ((t * alpha + b * rest + 127) / 255) << shift;
-    }
-    return out;
+    const std::uint32_t rb = div255((top & 0x00FF00FF) * alpha + (bottom & 0x00FF00FF) * rest);
+    const std::uint32_t g = div255(((top >> 8) & 0xFF) * alpha + ((bottom >> 8) & 0xFF) * rest);
+    return rb | (g << 8);
 }
 
 // Calls draw(row pointer, x, y) for each screen pixel of area that lies in the clip.

@@ -73,6 +73,22 @@ void frame(const DC& dc, const RECT& area, std::uint32_t pixel)
     raster::fill(dc.clipRects, RECT{area.right - 1, area.top + 1, area.right, area.bottom - 1}, pixel);
 }
 
+// What FillRect and FrameRect work on: the DC, the area on the screen and the brush's pixel.
+struct BrushTarget {
+    const DC* dc;
+    RECT area;
+    std::uint32_t pixel;
+};
+
+std::optional<BrushTarget> brushTarget(HDC hdc, const RECT* lprc, HBRUSH hbr)
+{
+    const DC* dc = dcFromHandle(hdc);
+    const std::optional<COLORREF> color = brushColor(hbr);
+    if (dc == nullptr || lprc == nullptr || !color)
+        return std::nullopt;
+    return BrushTarget{dc, dc->toScreen(*lprc), toPixel(*color)};
+}
+
 } // namespace
 } // namespace win16::gdi
 
@@ -82,27 +98,20 @@ extern "C" {
 
 int FillRect(HDC hdc, const RECT* lprc, HBRUSH hbr)
 {
-    const DC* dc = dcFromHandle(hdc);
-    if (dc == nullptr || lprc == nullptr)
+    const std::optional<BrushTarget> target = brushTarget(hdc, lprc, hbr);
+    if (!target)
         return 0;
-    const std::optional<COLORREF> color = brushColor(hbr);
-    if (!color)
-        return 0;
-    raster::fill(dc->clipRects, dc->toScreen(*lprc), toPixel(*color));
+    raster::fill(target->dc->clipRects, target->area, target->pixel);
     return 1;
 }
 
 int FrameRect(HDC hdc, const RECT* lprc, HBRUSH hbr)
 {
-    const DC* dc = dcFromHandle(hdc);
-    if (dc == nullptr || lprc == nullptr)
+    const std::optional<BrushTarget> target = brushTarget(hdc, lprc, hbr);
+    if (!target)
         return 0;
-    const std::optional<COLORREF> color = brushColor(hbr);
-    if (!color)
-        return 0;
-    const RECT area = dc->toScreen(*lprc);
-    if (!isEmpty(area))
-        frame(*dc, area, toPixel(*color));
+    if (!isEmpty(target->area))
+        frame(*target->dc, target->area, target->pixel);
     return 1;
 }
 
@@ -170,13 +179,10 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color)
         return CLR_INVALID;
     const int sx = coord(x) + dc->origin.x;
     const int sy = coord(y) + dc->origin.y;
-    for (const RECT& r : dc->clipRects) {
-        if (inside(r, sx, sy)) {
-            raster::plot(dc->clipRects, sx, sy, toPixel(color & 0x00FFFFFF));
-            return color & 0x00FFFFFF;
-        }
-    }
-    return CLR_INVALID;
+    if (!dc->drawsAt(sx, sy))
+        return CLR_INVALID;
+    raster::plot(dc->clipRects, sx, sy, toPixel(color & 0x00FFFFFF));
+    return color & 0x00FFFFFF;
 }
 
 // Pixels outside the DC's clip cannot be read.
@@ -187,11 +193,7 @@ COLORREF GetPixel(HDC hdc, int x, int y)
         return CLR_INVALID;
     const int sx = coord(x) + dc->origin.x;
     const int sy = coord(y) + dc->origin.y;
-    for (const RECT& r : dc->clipRects) {
-        if (inside(r, sx, sy))
-            return fromPixel(screen().row(sy)[sx]);
-    }
-    return CLR_INVALID;
+    return dc->drawsAt(sx, sy) ? fromPixel(screen().row(sy)[sx]) : CLR_INVALID;
 }
 
 } // extern "C"

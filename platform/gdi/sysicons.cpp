@@ -110,13 +110,19 @@ std::vector<std::uint32_t> stop()
     return c.take();
 }
 
+// A round badge with a rim and a character in its middle.
+std::vector<std::uint32_t> badge(COLORREF rim, COLORREF face, char c, COLORREF ink)
+{
+    Canvas canvas;
+    canvas.disc(16, 16, 15, rim);
+    canvas.disc(16, 16, 14, face);
+    canvas.character(c, 20, ink);
+    return canvas.take();
+}
+
 std::vector<std::uint32_t> question()
 {
-    Canvas c;
-    c.disc(16, 16, 15, RGB(0, 0, 128));
-    c.disc(16, 16, 14, RGB(255, 255, 255));
-    c.character('?', 20, RGB(0, 0, 255));
-    return c.take();
+    return badge(RGB(0, 0, 128), RGB(255, 255, 255), '?', RGB(0, 0, 255));
 }
 
 std::vector<std::uint32_t> exclamation()
@@ -140,11 +146,7 @@ std::vector<std::uint32_t> exclamation()
 
 std::vector<std::uint32_t> information()
 {
-    Canvas c;
-    c.disc(16, 16, 15, RGB(0, 0, 128));
-    c.disc(16, 16, 14, RGB(0, 0, 255));
-    c.character('i', 20, RGB(255, 255, 255));
-    return c.take();
+    return badge(RGB(0, 0, 128), RGB(0, 0, 255), 'i', RGB(255, 255, 255));
 }
 
 WORD idOf(LPCSTR resource)

@@ -94,6 +94,28 @@ TEST_F(GdiTest, SetPixelAndGetPixelRoundTrip)
     EXPECT_EQ(SetPixel(hdc, 5000, 0, kBlack), CLR_INVALID);
 }
 
+// Shapes, text, lines and icons that run off the screen's edges are cut there.
+TEST_F(GdiTest, DrawingBeyondTheScreenIsCut)
+{
+    const int w = GetDeviceCaps(hdc, HORZRES);
+    const int h = GetDeviceCaps(hdc, VERTRES);
+    const RECT huge{-100000, -100000, 100000, 100000};
+    EXPECT_EQ(FillRect(hdc, &huge, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH))), 1);
+    EXPECT_EQ(GetPixel(hdc, 0, 0), RGB(128, 128, 128));
+    EXPECT_EQ(GetPixel(hdc, w - 1, h - 1), RGB(128, 128, 128));
+    EXPECT_TRUE(TextOut(hdc, -7, -9, "Edge", 4));
+    EXPECT_TRUE(TextOut(hdc, w - 5, h - 5, "Edge", 4));
+    EXPECT_TRUE(DrawIcon(hdc, w - 10, h - 10, LoadIcon(0, IDI_HAND)));
+    EXPECT_TRUE(DrawIcon(hdc, -20, -20, LoadIcon(0, IDI_HAND)));
+    MoveTo(hdc, -40000, -40000);
+    EXPECT_TRUE(LineTo(hdc, 40000, 40000));
+    EXPECT_EQ(GetPixel(hdc, 300, 300), kBlack);
+    EXPECT_TRUE(Rectangle(hdc, -5, -5, w + 5, h + 5));
+    RECT edge{w - 3, h - 3, w + 30, h + 30};
+    EXPECT_TRUE(DrawEdge(hdc, &edge, EDGE_RAISED, BF_RECT));
+    DrawFocusRect(hdc, &edge);
+}
+
 TEST_F(GdiTest, FrameRectDrawsOnlyTheBorder)
 {
     const RECT r{10, 10, 20, 20};

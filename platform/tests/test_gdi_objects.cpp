@@ -120,10 +120,12 @@ TEST_F(GdiTest, PenRequestsAreChecked)
     SelectObject(hdc, wide);
     MoveTo(hdc, 10, 10);
     LineTo(hdc, 20, 10);
-    EXPECT_EQ(countPixels(RECT{0, 0, 30, 30}, kBlack), 30);
+    // Squares of three pixels centred on the ten points of the line.
+    EXPECT_EQ(countPixels(RECT{0, 0, 30, 30}, kBlack), 12 * 3);
+    EXPECT_EQ(GetPixel(hdc, 9, 9), kBlack);
     SelectObject(hdc, GetStockObject(NULL_PEN));
     LineTo(hdc, 20, 20);
-    EXPECT_EQ(countPixels(RECT{0, 0, 30, 30}, kBlack), 30);
+    EXPECT_EQ(countPixels(RECT{0, 0, 30, 30}, kBlack), 12 * 3);
     SelectObject(hdc, GetStockObject(BLACK_PEN));
     DeleteObject(wide);
 }
@@ -156,6 +158,7 @@ TEST_F(GdiTest, IconResourceIsDrawnWithTransparency)
 {
     std::vector<DWORD> pixels(4 * 4, 0xFF0000FF); // opaque blue
     pixels[0] = 0x00FF0000;                       // transparent corner
+    pixels[15] = 0x80000000;                      // half-transparent black, last pixel
     ASSERT_TRUE(Win16AddIconResource(instance, 1, 4, 4, pixels.data()));
     HICON icon = LoadIcon(instance, MAKEINTRESOURCE(1));
     ASSERT_NE(icon, 0);
@@ -163,7 +166,8 @@ TEST_F(GdiTest, IconResourceIsDrawnWithTransparency)
     EXPECT_TRUE(DrawIcon(hdc, 10, 10, icon));
     EXPECT_EQ(GetPixel(hdc, 10, 10), kWhite);
     EXPECT_EQ(GetPixel(hdc, 11, 10), RGB(0, 0, 255));
-    EXPECT_EQ(countPixels(RECT{0, 0, 30, 30}, RGB(0, 0, 255)), 15);
+    EXPECT_EQ(countPixels(RECT{0, 0, 30, 30}, RGB(0, 0, 255)), 14);
+    EXPECT_EQ(GetPixel(hdc, 13, 13), RGB(127, 127, 127));
     EXPECT_FALSE(DeleteObject(icon));
     EXPECT_EQ(LoadIcon(instance, MAKEINTRESOURCE(2)), 0);
     EXPECT_EQ(LoadIcon(instance, "named"), 0);

@@ -129,11 +129,12 @@ TEST_F(FontTest, UnknownFaceFallsBackToTheSansFace)
     SelectObject(hdc, sans);
     const std::string sansFace = face();
     const TEXTMETRIC sansMetrics = metrics();
+    SelectObject(hdc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(sans);
     use(makeFont(-14, "No Such Face At All"));
     EXPECT_EQ(face(), sansFace);
     EXPECT_EQ(metrics().tmHeight, sansMetrics.tmHeight);
     EXPECT_NE(LOWORD(GetTextExtent(hdc, "abc", 3)), 0);
-    DeleteObject(sans);
 }
 
 TEST_F(FontTest, InstalledFaceIsFoundByName)
