@@ -15,6 +15,8 @@ std::map<HDC, std::unique_ptr<DC>> dcs;
 
 HDC addDC(HWND hwnd, POINT origin, std::vector<RECT> visible)
 {
+    if (!running())
+        return 0;
     auto dc = std::make_unique<DC>();
     dc->window = hwnd;
     dc->origin = origin;

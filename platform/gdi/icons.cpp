@@ -67,7 +67,7 @@ BOOL Win16AddIconResource(HINSTANCE hInstance, WORD wId, int w, int h, const DWO
 HICON LoadIcon(HINSTANCE hInstance, LPCSTR lpIconName)
 {
     const auto value = reinterpret_cast<std::uintptr_t>(lpIconName);
-    if (value == 0 || value > 0xFFFF)
+    if (value == 0 || value > 0xFFFF || !running())
         return 0;
     const auto key = std::make_pair(hInstance, static_cast<WORD>(value));
     auto it = resources.find(key);

@@ -93,6 +93,11 @@ HGDIOBJ stockObject(int index)
     return stock[static_cast<std::size_t>(index)];
 }
 
+bool running()
+{
+    return stock[WHITE_BRUSH] != 0;
+}
+
 HBRUSH defaultBrush()
 {
     return stock[WHITE_BRUSH];

@@ -68,6 +68,8 @@ void destroyAllObjects();
 // Stock objects made at start-up; the defaults of a new DC.
 void createStockObjects();
 HGDIOBJ stockObject(int index);
+// Whether the GDI has started (its stock objects exist); nothing draws before that.
+bool running();
 HBRUSH defaultBrush();
 HPEN defaultPen();
 HFONT defaultFont();

@@ -1,6 +1,7 @@
 // GDI objects: stock objects, selection, deletion, refused handles, system colours and icons.
 #include "test_gdi_fixture.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -201,6 +202,37 @@ TEST_F(GdiTest, SystemIconsAreDistinctPictures)
         for (std::size_t j = i + 1; j < pictures.size(); ++j)
             EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
     EXPECT_EQ(GetPixel(hdc, 40 + 16, 4), RGB(255, 0, 0)); // the stop sign is red
+}
+
+} // namespace
+
+namespace {
+
+DWORD extentAfterStart()
+{
+    EXPECT_NE(Win16Startup("/proc/self/exe"), 0);
+    HDC hdc = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    HFONT font = CreateFont(-15, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "helv");
+    SelectObject(hdc, font);
+    const DWORD extent = GetTextExtent(hdc, "Restart", 7);
+    EXPECT_TRUE(TextOut(hdc, 0, 0, "Restart", 7));
+    DeleteDC(hdc);
+    DeleteObject(font);
+    Win16Shutdown();
+    return extent;
+}
+
+// Outside a running layer there is no screen to draw on; a restarted layer has its fonts again.
+TEST(GdiLifecycle, RefusesDrawingWhenStoppedAndStartsAgain)
+{
+    setenv("WIN16_DRIVER", "headless", 1);
+    EXPECT_EQ(CreateDC("DISPLAY", nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(LoadIcon(0, IDI_HAND), 0);
+    EXPECT_EQ(GetStockObject(SYSTEM_FONT), 0);
+    const DWORD first = extentAfterStart();
+    EXPECT_EQ(CreateDC("DISPLAY", nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(extentAfterStart(), first);
+    EXPECT_GT(LOWORD(first), 0);
 }
 
 } // namespace

@@ -314,6 +314,11 @@ TEST_F(GdiTest, DrawTextCalcRectMeasuresLinesAndWordBreaks)
     EXPECT_EQ(two.right, LOWORD(GetTextExtent(hdc, "second line", 11)));
     EXPECT_EQ(two.bottom, 2 * lineHeight);
 
+    const int ave = LOWORD(GetTextExtent(hdc, "x", 1));
+    RECT tabbed{0, 0, 500, 0};
+    DrawText(hdc, "a\tb", -1, &tabbed, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+    EXPECT_EQ(tabbed.right, 8 * ave + LOWORD(GetTextExtent(hdc, "b", 1)));
+
     const int wordWidth = LOWORD(GetTextExtent(hdc, "word word", 9));
     RECT narrow{0, 0, wordWidth, 0};
     EXPECT_EQ(DrawText(hdc, "word word word word", -1, &narrow, DT_CALCRECT | DT_WORDBREAK), 2 * lineHeight);
