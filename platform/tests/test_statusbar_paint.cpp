@@ -3,6 +3,7 @@
 #include "test_statusbar_fixture.h"
 
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -140,6 +141,26 @@ TEST_F(StatusPaintTest, SimpleModePaintsItsOneTextAcrossTheWindow)
     pumpMessages();
     EXPECT_EQ(textPixels(1), 0);
     EXPECT_GT(textPixels(0), 0);
+}
+
+TEST_F(StatusPaintTest, EdgesFarOutsideTheWindowPaintWithinIt)
+{
+    const std::array<int, 4> edges{INT_MIN, INT_MAX, 60, -1};
+    ASSERT_TRUE(setParts(bar, edges.data(), 4));
+    for (WPARAM part = 0; part < 4; ++part)
+        setText(bar, SBT_POPOUT | part, "Far");
+    pumpMessages();
+    std::array<int, 4> got{};
+    SendMessage(bar, SB_GETPARTS, 4, reinterpret_cast<LPARAM>(got.data()));
+    EXPECT_EQ(got, edges);
+    RECT client;
+    GetClientRect(bar, &client);
+    for (int part = 0; part < 4; ++part) {
+        const RECT r = partRect(bar, part);
+        EXPECT_LE(r.left, r.right) << part;
+    }
+    EXPECT_EQ(partRect(bar, 3).right, client.right);
+    EXPECT_EQ(countOtherPixels(bar, RECT{0, 0, client.right, partRect(bar, 0).top}, face()), 0);
 }
 
 } // namespace
