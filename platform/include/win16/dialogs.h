@@ -40,12 +40,10 @@ struct DLGDESC {
     int cItems;
 };
 
-// Window words of the dialog class: the procedure's message result, the dialog procedure and
-// one word for the program.
+// Window longs of the dialog class: the dialog procedure's message result and one for the program.
 constexpr int DWL_MSGRESULT = 0;
-constexpr int DWL_DLGPROC = static_cast<int>(sizeof(LONG_PTR));
-constexpr int DWL_USER = 2 * static_cast<int>(sizeof(LONG_PTR));
-constexpr int DLGWINDOWEXTRA = 3 * static_cast<int>(sizeof(LONG_PTR));
+constexpr int DWL_USER = 4;
+constexpr int DLGWINDOWEXTRA = 8;
 
 // The class of every dialog window.
 inline constexpr LPCSTR WC_DIALOG = "#32770";

@@ -1,0 +1,11 @@
+// Making a dialog window and its controls from a description.
+#pragma once
+
+#include "win16/dialogs.h"
+
+namespace win16::user {
+
+// The dialog, hidden, after WM_INITDIALOG; 0 when it or one of its controls cannot be made.
+HWND createDialog(HINSTANCE instance, const DLGDESC& desc, HWND owner, DLGPROC proc, LPARAM param);
+
+} // namespace win16::user
