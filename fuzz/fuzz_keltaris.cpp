@@ -9,6 +9,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace {
 
 constexpr std::size_t kMaxText = 400;
 constexpr int kMaxCalls = 64;
+
+// The field functions that take a bar and an index and only read.
+using IndexQuery = LRESULT (*)(HWND, SHORT);
+constexpr IndexQuery kIndexQueries[] = {KLX_FIELDSTYLEGET, KLX_FIELDPOS, KLX_FIELDWIDTH, KLX_TEXTGET, KLX_TEXTLEN};
 
 HINSTANCE instance = 0;
 
@@ -67,7 +72,7 @@ public:
     {
         set(data_.ConsumeRandomLengthString(kMaxText));
         for (int i = 0; i < kMaxCalls && data_.remaining_bytes() > 0; ++i)
-            call(data_.ConsumeIntegralInRange<int>(0, 16));
+            call(data_.ConsumeIntegralInRange<int>(0, 12));
     }
 
 private:
@@ -173,55 +178,35 @@ private:
         }
         case 3: {
             const HWND bar = window();
-            KLX_FIELDSTYLEGET(bar, index());
+            kIndexQueries[data_.ConsumeIntegralInRange<std::size_t>(0, std::size(kIndexQueries) - 1)](bar, index());
             break;
         }
         case 4: {
             const HWND bar = window();
-            KLX_FIELDPOS(bar, index());
-            break;
-        }
-        case 5: {
-            const HWND bar = window();
-            KLX_FIELDWIDTH(bar, index());
-            break;
-        }
-        case 6: {
-            const HWND bar = window();
             KLX_FIELDIDX(bar, data_.ConsumeIntegral<SHORT>());
             break;
         }
-        case 7: {
-            const HWND bar = window();
-            KLX_TEXTGET(bar, index());
-            break;
-        }
-        case 8: {
-            const HWND bar = window();
-            KLX_TEXTLEN(bar, index());
-            break;
-        }
-        case 9:
+        case 5:
             KLX_FIELDHEIGHT(data_.ConsumeBool() ? window() : data_.ConsumeIntegralInRange<HANDLE>(0, 20));
             break;
-        case 10:
+        case 6:
             KLX_FREE(window());
             break;
-        case 11:
+        case 7:
             KELTARIS(window());
             pump();
             break;
-        case 12:
+        case 8:
             setPartsBehindTheBack();
             break;
-        case 13:
+        case 9:
             mouse();
             break;
-        case 14:
+        case 10:
             KLX_HWNDFIND(window());
             KLX_HWNDIS(window());
             break;
-        case 15:
+        case 11:
             NAME_DIR(data_.ConsumeIntegral<HANDLE>());
             break;
         default:

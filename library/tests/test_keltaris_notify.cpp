@@ -39,6 +39,12 @@ protected:
     {
         Win16InjectButton(Win16Button::Left, down ? TRUE : FALSE);
     }
+    static void clickAt(POINT pt)
+    {
+        moveTo(pt);
+        button(true);
+        button(false);
+    }
 
     // The kinds and fields of the notifications, in order.
     static std::vector<std::pair<WORD, SHORT>> kinds(const std::vector<Notification>& got)
@@ -88,9 +94,7 @@ TEST_F(KeltarisNotify, WithoutTheFocusFlagAClickLeavesTheFocusAlone)
 {
     const HWND bar = makeBar(1);
     SetFocus(parent);
-    moveTo(fieldPoint(bar, 1));
-    button(true);
-    button(false);
+    clickAt(fieldPoint(bar, 1));
     EXPECT_EQ(kinds(collect()), (Kinds{{kMove, 1}, {kDown, 1}, {kUp, 1}, {kClick, 1}}));
     EXPECT_EQ(GetFocus(), parent);
 }
@@ -115,9 +119,7 @@ TEST_F(KeltarisNotify, PressAndReleaseOutsideAllFieldsIsAClickOnNoField)
     const HWND bar = makeBar(1);
     RECT rc{};
     GetClientRect(bar, &rc);
-    moveTo(onBar(bar, rc.right - 5, middleRow(bar)));
-    button(true);
-    button(false);
+    clickAt(onBar(bar, rc.right - 5, middleRow(bar)));
     EXPECT_EQ(kinds(collect()), (Kinds{{kMove, -1}, {kDown, -1}, {kUp, -1}, {kClick, -1}}));
 }
 
@@ -147,9 +149,7 @@ TEST_F(KeltarisNotify, DoubleClicksCountByTheFlags)
 TEST_F(KeltarisNotify, SpaceWithoutTheFocusFlagIsNoClick)
 {
     const HWND bar = makeBar(1);
-    moveTo(fieldPoint(bar, 3));
-    button(true);
-    button(false);
+    clickAt(fieldPoint(bar, 3));
     collect();
     SetFocus(bar);
     Win16InjectKey(VK_SPACE, TRUE);
@@ -173,9 +173,7 @@ TEST_F(KeltarisNotify, MessagesAtOrBelowTheReservedLimitOrNegativeSwitchNotifica
     for (WORD message : {WORD{0}, WORD{0x0413}, WORD{0x0414}, WORD{0x8000}, WORD{0xFFFF}}) {
         const HWND bar = makeBar(5, message);
         SetFocus(parent);
-        moveTo(fieldPoint(bar, 1));
-        button(true);
-        button(false);
+        clickAt(fieldPoint(bar, 1));
         EXPECT_TRUE(collect(message).empty()) << message;
         EXPECT_NE(GetFocus(), bar) << message;
     }
@@ -188,9 +186,7 @@ TEST_F(KeltarisNotify, ABarWithoutRecordIgnoresTheMouse)
 {
     const HWND bar = makeBar(5);
     KLX_FREE(bar);
-    moveTo(fieldPoint(bar, 1));
-    button(true);
-    button(false);
+    clickAt(fieldPoint(bar, 1));
     EXPECT_TRUE(collect().empty());
 }
 
