@@ -95,9 +95,6 @@ void onPaint(HWND hwnd, const Progress& bar)
 LRESULT dispatch(HWND hwnd, Progress& bar, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_NCDESTROY:
-        progressBars().erase(hwnd);
-        return DefWindowProc(hwnd, msg, wParam, lParam);
     case WM_ERASEBKGND:
         return TRUE; // WM_PAINT covers the whole window
     case WM_PAINT:
@@ -120,12 +117,7 @@ LRESULT dispatch(HWND hwnd, Progress& bar, UINT msg, WPARAM wParam, LPARAM lPara
 
 LRESULT progressProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE)
-        progressBars().create(hwnd);
-    Progress* bar = progressBars().find(hwnd);
-    if (!bar)
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    return dispatch(hwnd, *bar, msg, wParam, lParam);
+    return progressBars().route(hwnd, msg, wParam, lParam, dispatch);
 }
 
 } // namespace

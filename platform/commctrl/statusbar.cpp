@@ -50,12 +50,6 @@ void fitToParent(HWND hwnd, StatusBar& bar)
     bar.placing = false;
 }
 
-LRESULT onNcCreate(HWND hwnd, WPARAM wParam, LPARAM lParam)
-{
-    bars().create(hwnd);
-    return DefWindowProc(hwnd, WM_NCCREATE, wParam, lParam);
-}
-
 LRESULT onCreate(HWND hwnd, StatusBar& bar, LPARAM lParam)
 {
     const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
@@ -63,12 +57,6 @@ LRESULT onCreate(HWND hwnd, StatusBar& bar, LPARAM lParam)
         bar.parts[0].text = cs->lpszName;
     fitToParent(hwnd, bar);
     return 0;
-}
-
-LRESULT onNcDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam)
-{
-    bars().erase(hwnd);
-    return DefWindowProc(hwnd, WM_NCDESTROY, wParam, lParam);
 }
 
 LRESULT onSize(HWND hwnd, StatusBar& bar)
@@ -180,8 +168,6 @@ LRESULT dispatch(HWND hwnd, StatusBar& bar, UINT msg, WPARAM wParam, LPARAM lPar
     switch (msg) {
     case WM_CREATE:
         return onCreate(hwnd, bar, lParam);
-    case WM_NCDESTROY:
-        return onNcDestroy(hwnd, wParam, lParam);
     case WM_SIZE:
         return onSize(hwnd, bar);
     case WM_SETFONT:
@@ -216,12 +202,7 @@ LRESULT dispatch(HWND hwnd, StatusBar& bar, UINT msg, WPARAM wParam, LPARAM lPar
 
 LRESULT statusProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE)
-        return onNcCreate(hwnd, wParam, lParam);
-    StatusBar* bar = bars().find(hwnd);
-    if (!bar)
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    return dispatch(hwnd, *bar, msg, wParam, lParam);
+    return bars().route(hwnd, msg, wParam, lParam, dispatch);
 }
 
 } // namespace
