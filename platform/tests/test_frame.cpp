@@ -1,0 +1,188 @@
+// The window frame under the mouse and keyboard: hit testing, moving by the caption, sizing by
+// the frame, the caption buttons, double-clicks on the caption, Alt+F4, scroll bars, colours.
+#include "window_test.h"
+
+namespace {
+
+constexpr RECT kStart{100, 100, 500, 400};
+
+class Frame : public WindowTest {
+protected:
+    HWND main = 0;
+    int frame = 0;
+    int caption = 0;
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        frame = GetSystemMetrics(SM_CXFRAME);
+        caption = GetSystemMetrics(SM_CYCAPTION);
+        main = makeWindow(kStart, WS_OVERLAPPEDWINDOW | WS_VSCROLL);
+    }
+
+    // Screen points of the frame's parts of the main window.
+    POINT captionPoint() const { return POINT{(kStart.left + kStart.right) / 2, kStart.top + frame + caption / 2}; }
+    POINT buttonPoint(int fromRight) const
+    {
+        const int size = GetSystemMetrics(SM_CXSIZE);
+        return POINT{kStart.right - frame - 2 - size / 2 - fromRight * size - (fromRight ? 2 : 0),
+                     kStart.top + frame + caption / 2};
+    }
+    POINT closePoint() const { return buttonPoint(0); }
+    POINT maxPoint() const { return buttonPoint(1); }
+    POINT minPoint() const { return buttonPoint(2); }
+
+    static LRESULT hitAt(HWND hwnd, POINT p) { return SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)); }
+
+    void doubleClick(POINT p)
+    {
+        click(p.x, p.y);
+        advance(100);
+        click(p.x, p.y);
+    }
+};
+
+} // namespace
+
+TEST_F(Frame, HitTestFindsEveryPartOfTheFrame)
+{
+    const int sizeBox = GetSystemMetrics(SM_CXVSCROLL);
+    struct Case {
+        POINT pt;
+        LRESULT hit;
+    };
+    const Case cases[] = {
+        {captionPoint(), HTCAPTION},
+        {POINT{300, 250}, HTCLIENT},
+        {POINT{kStart.left + 1, 250}, HTLEFT},
+        {POINT{kStart.right - 1, 250}, HTRIGHT},
+        {POINT{300, kStart.top + 1}, HTTOP},
+        {POINT{300, kStart.bottom - 1}, HTBOTTOM},
+        {POINT{kStart.left + 1, kStart.top + 1}, HTTOPLEFT},
+        {POINT{kStart.right - 1, kStart.bottom - 1}, HTBOTTOMRIGHT},
+        {POINT{kStart.right - 1, kStart.bottom - 10}, HTBOTTOMRIGHT},
+        {closePoint(), HTCLOSE},
+        {maxPoint(), HTMAXBUTTON},
+        {minPoint(), HTMINBUTTON},
+        {POINT{kStart.left + frame + 5, kStart.top + frame + caption / 2}, HTSYSMENU},
+        {POINT{kStart.right - frame - sizeBox / 2, 250}, HTVSCROLL},
+        {POINT{kStart.right + 5, 250}, HTNOWHERE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pt.x << "," << c.pt.y);
+        EXPECT_EQ(hitAt(main, c.pt), c.hit);
+    }
+}
+
+TEST_F(Frame, DraggingTheCaptionMovesTheWindow)
+{
+    POINT from = captionPoint();
+    drag(from, POINT{from.x + 50, from.y + 30});
+    EXPECT_EQ(windowRect(main), (RECT{150, 130, 550, 430}));
+    EXPECT_EQ(GetCapture(), 0) << "the loop gives the capture back";
+}
+
+TEST_F(Frame, DraggingTheFrameSizesTheWindowWithinItsLimits)
+{
+    drag(POINT{kStart.right - 1, kStart.bottom - 1}, POINT{kStart.right + 39, kStart.bottom + 19});
+    EXPECT_EQ(windowRect(main), (RECT{100, 100, 540, 420}));
+    auto sizes = logged({WM_SIZE}, main);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(LOWORD(sizes.back().lParam), clientRect(main).right);
+
+    drag(POINT{kStart.left + 1, 250}, POINT{kStart.left + 1000, 250});
+    RECT r = windowRect(main);
+    EXPECT_EQ(r.right, 540) << "the left edge moves, the right one stays";
+    EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXMIN));
+}
+
+TEST_F(Frame, TheMaximiseButtonMaximisesAndRestores)
+{
+    click(maxPoint().x, maxPoint().y);
+    ASSERT_TRUE(IsZoomed(main));
+    EXPECT_EQ(windowRect(main).left, -frame);
+    const int size = GetSystemMetrics(SM_CXSIZE);
+    const int right = GetSystemMetrics(SM_CXSCREEN) - 2;
+    POINT restore{right - size / 2 - size - 2, caption / 2};
+    EXPECT_EQ(hitAt(main, restore), HTMAXBUTTON);
+    click(restore.x, restore.y);
+    EXPECT_FALSE(IsZoomed(main));
+    EXPECT_EQ(windowRect(main), kStart);
+}
+
+TEST_F(Frame, APressReleasedOffTheButtonDoesNothing)
+{
+    drag(maxPoint(), POINT{300, 250});
+    EXPECT_FALSE(IsZoomed(main));
+    EXPECT_EQ(windowRect(main), kStart);
+}
+
+TEST_F(Frame, DoubleClickingTheCaptionTogglesMaximised)
+{
+    doubleClick(captionPoint());
+    ASSERT_TRUE(IsZoomed(main));
+    doubleClick(POINT{300, caption / 2});
+    EXPECT_FALSE(IsZoomed(main));
+    EXPECT_EQ(windowRect(main), kStart);
+}
+
+TEST_F(Frame, TheMinimiseButtonMakesAnIconThatADoubleClickRestores)
+{
+    click(minPoint().x, minPoint().y);
+    ASSERT_TRUE(IsIconic(main));
+    RECT icon = windowRect(main);
+    doubleClick(POINT{icon.left + 5, icon.top + 5});
+    EXPECT_FALSE(IsIconic(main));
+    EXPECT_EQ(windowRect(main), kStart);
+}
+
+TEST_F(Frame, TheCloseButtonAndAltF4SendWmClose)
+{
+    HWND other = makeWindow(RECT{600, 100, 900, 300}, WS_OVERLAPPEDWINDOW);
+    log.clear();
+    Win16InjectKey(VK_MENU, TRUE);
+    Win16InjectKey(VK_F4, TRUE);
+    Win16InjectKey(VK_F4, FALSE);
+    Win16InjectKey(VK_MENU, FALSE);
+    pumpMessages();
+    EXPECT_EQ(logged({WM_CLOSE}, other).size(), 1u);
+    EXPECT_FALSE(IsWindow(other));
+
+    click(closePoint().x, closePoint().y);
+    EXPECT_FALSE(IsWindow(main));
+}
+
+TEST_F(Frame, ScrollBarArrowsSendScrollRequests)
+{
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    RECT client = clientRect(main);
+    POINT origin = clientOrigin(main);
+    log.clear();
+    click(origin.x + client.right + bar / 2, origin.y + client.bottom - bar / 2);
+    auto scrolls = logged({WM_VSCROLL}, main);
+    ASSERT_EQ(scrolls.size(), 2u);
+    EXPECT_EQ(scrolls[0].wParam, SB_LINEDOWN);
+    EXPECT_EQ(scrolls[1].wParam, SB_ENDSCROLL);
+
+    SetScrollRange(main, SB_VERT, 0, 10, TRUE);
+    SetScrollPos(main, SB_VERT, 0, TRUE);
+    log.clear();
+    click(origin.x + client.right + bar / 2, origin.y + client.bottom - 2 * bar);
+    scrolls = logged({WM_VSCROLL}, main);
+    ASSERT_FALSE(scrolls.empty());
+    EXPECT_EQ(scrolls[0].wParam, SB_PAGEDOWN);
+    EXPECT_EQ(SetScrollPos(main, SB_VERT, 50, FALSE), 0);
+    EXPECT_EQ(GetScrollPos(main, SB_VERT), 10) << "the position stays in the range";
+}
+
+TEST_F(Frame, TheCaptionShowsWhetherTheWindowIsActive)
+{
+    POINT title{kStart.left + frame + 30, kStart.top + frame + 2};
+    EXPECT_EQ(Win16ScreenPixel(title.x, title.y), GetSysColor(COLOR_ACTIVECAPTION));
+    HWND other = makeWindow(RECT{600, 500, 800, 700}, WS_OVERLAPPEDWINDOW);
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(Win16ScreenPixel(title.x, title.y), GetSysColor(COLOR_INACTIVECAPTION));
+    click(300, 250);
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(Win16ScreenPixel(title.x, title.y), GetSysColor(COLOR_ACTIVECAPTION));
+}
