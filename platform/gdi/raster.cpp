@@ -24,13 +24,20 @@ std::uint32_t mix(std::uint32_t bottom, std::uint32_t top, unsigned alpha)
     return rb | (g << 8);
 }
 
+// The part of an area inside one clip rectangle and the screen: the screen bound keeps every
+// write inside the framebuffer even for a DC made before the screen changed size.
+RECT drawable(const RECT& clip, const RECT& area)
+{
+    return intersect(intersect(clip, area), screenBounds());
+}
+
 // Calls draw(row pointer, x, y) for each screen pixel of area that lies in the clip.
 template <typename Draw>
 void eachPixel(Clip clip, const RECT& area, Draw draw)
 {
     Framebuffer& fb = screen();
     for (const RECT& c : clip) {
-        const RECT r = intersect(c, area);
+        const RECT r = drawable(c, area);
         if (isEmpty(r))
             continue;
         for (int y = r.top; y < r.bottom; ++y) {
@@ -48,7 +55,7 @@ void fill(Clip clip, const RECT& area, std::uint32_t pixel)
 {
     Framebuffer& fb = screen();
     for (const RECT& c : clip) {
-        const RECT r = intersect(c, area);
+        const RECT r = drawable(c, area);
         if (isEmpty(r))
             continue;
         const auto count = static_cast<std::size_t>(r.right - r.left);

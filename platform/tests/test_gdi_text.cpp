@@ -348,3 +348,17 @@ TEST_F(GdiTest, TextCallsRefuseBadArguments)
 }
 
 } // namespace
+
+namespace {
+
+// A huge request is held to the largest size instead of asking for glyphs of unbounded size.
+TEST_F(FontTest, HugeRequestsAreHeldToTheLargestSize)
+{
+    use(makeFont(-30000, "helv"));
+    const TEXTMETRIC tm = metrics();
+    EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, 400);
+    EXPECT_TRUE(TextOut(hdc, 0, 0, "W", 1));
+    EXPECT_GT(countPixels(RECT{0, 0, 400, 400}, kBlack), 1000);
+}
+
+} // namespace
