@@ -1,7 +1,7 @@
 // Painting of the status window: grey background, each part's border and text.
 #pragma once
 
-#include "commctrl/status_bar.h"
+#include "commctrl/status_state.h"
 
 namespace commctrl {
 

@@ -1,7 +1,7 @@
 // The status window class "msctls_statusbar" and CreateStatusWindow.
 #include "commctrl/classes.h"
 #include "commctrl/instance_table.h"
-#include "commctrl/status_bar.h"
+#include "commctrl/status_state.h"
 #include "commctrl/status_paint.h"
 
 #include <algorithm>

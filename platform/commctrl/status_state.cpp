@@ -1,4 +1,4 @@
-#include "commctrl/status_bar.h"
+#include "commctrl/status_state.h"
 
 #include <algorithm>
 
