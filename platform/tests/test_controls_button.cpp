@@ -173,9 +173,10 @@ TEST_F(RadioGroupTest, KeyboardFocusOnAnUncheckedRadioChoosesIt)
     EXPECT_EQ(checked(a2), 1);
     EXPECT_EQ(checked(a1), 0);
     EXPECT_EQ(withCode(BN_CLICKED).size(), 1u);
-    SetFocus(a1);
-    SetFocus(a2); // already checked: no second click
-    EXPECT_EQ(withCode(BN_CLICKED).size(), 2u);
+    SetFocus(b1); // checked already: no click
+    SetFocus(a2);
+    pumpMessages();
+    EXPECT_EQ(withCode(BN_CLICKED).size(), 1u);
 }
 
 TEST_F(ButtonTest, DisabledButtonIgnoresMouseAndSpace)

@@ -4,6 +4,10 @@
 #include "user/controls/control_state.h"
 #include "user/controls/control_util.h"
 #include "user/controls/controls.h"
+#include "user/dlgmanager_nav.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace win16::user::controls {
 
@@ -57,23 +61,21 @@ bool hasGroupStyle(HWND hwnd)
     return (styleOf(hwnd) & WS_GROUP) != 0;
 }
 
-// The other radio buttons of the group: from the nearest sibling at or before this button that
-// has WS_GROUP, up to the next sibling with WS_GROUP.
+// The other radio buttons of the group, in the order of the dialog's controls: from the nearest
+// control at or before this button that has WS_GROUP, up to the next control with WS_GROUP.
 void uncheckGroupPartners(HWND hwnd)
 {
-    HWND first = hwnd;
-    while (!hasGroupStyle(first)) {
-        HWND prev = GetWindow(first, GW_HWNDPREV);
-        if (!prev)
-            break;
-        first = prev;
-    }
-    for (HWND h = first; h; h = GetWindow(h, GW_HWNDNEXT)) {
-        if (h != first && hasGroupStyle(h))
-            break;
-        if (h != hwnd && states.find(h) && isRadio(buttonType(h)))
-            SendMessage(h, BM_SETCHECK, BST_UNCHECKED, 0);
-    }
+    std::vector<HWND> controls = dialogControls(GetParent(hwnd));
+    auto at = std::find(controls.begin(), controls.end(), hwnd);
+    if (at == controls.end())
+        return;
+    auto first = at;
+    while (first != controls.begin() && !hasGroupStyle(*first))
+        --first;
+    auto end = std::find_if(at + 1, controls.end(), hasGroupStyle);
+    for (auto it = first; it != end; ++it)
+        if (*it != hwnd && states.find(*it) && isRadio(buttonType(*it)))
+            SendMessage(*it, BM_SETCHECK, BST_UNCHECKED, 0);
 }
 
 void click(HWND hwnd, ButtonState& s)
