@@ -176,18 +176,35 @@ TEST_F(FontTest, BoldAndItalicChangeTheGlyphs)
         DeleteObject(f);
 }
 
-TEST_F(FontTest, UnderlineDrawsALineBelowTheBaseline)
+struct DecorationCase {
+    BYTE underline;
+    BYTE strikeOut;
+    bool belowBaseline; // where the full-width line must be
+};
+
+class DecorationTest : public FontTest, public ::testing::WithParamInterface<DecorationCase> {};
+
+// A line across the whole text, under the baseline for underline, above it for strikeout.
+TEST_P(DecorationTest, DrawsALineAcrossTheText)
 {
-    use(makeFont(-16, "helv", FW_NORMAL, 0, 1));
+    const DecorationCase& c = GetParam();
+    use(CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, c.underline, c.strikeOut, 0, 0, 0, 0, 0, "helv"));
     SetBkMode(hdc, TRANSPARENT);
-    const int width = LOWORD(GetTextExtent(hdc, "- -", 3));
-    TextOut(hdc, 10, 10, "- -", 3);
+    const int width = LOWORD(GetTextExtent(hdc, "_ _", 3));
+    TextOut(hdc, 10, 10, "_ _", 3);
     const TEXTMETRIC tm = metrics();
+    EXPECT_EQ(tm.tmUnderlined, c.underline);
+    EXPECT_EQ(tm.tmStruckOut, c.strikeOut);
+    const int top = c.belowBaseline ? 10 + tm.tmAscent : 10;
+    const int bottom = c.belowBaseline ? 10 + tm.tmHeight : 10 + tm.tmAscent;
     int fullRows = 0;
-    for (int y = 10 + tm.tmAscent; y < 10 + tm.tmHeight; ++y)
+    for (int y = top; y < bottom; ++y)
         fullRows += countPixels(RECT{10, y, 10 + width, y + 1}, kBlack) == width ? 1 : 0;
     EXPECT_GE(fullRows, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, DecorationTest,
+                         ::testing::Values(DecorationCase{1, 0, true}, DecorationCase{0, 1, false}));
 
 TEST_F(FontTest, StockFontsDiffer)
 {
