@@ -240,3 +240,38 @@ TEST_F(Windows, StaleAndWrongKindHandlesAreRefused)
     EXPECT_FALSE(DestroyWindow(GetDesktopWindow()));
     DeleteObject(brush);
 }
+
+TEST_F(Windows, NumbersInPlaceOfTextsAreNeverRead)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = MAKEINTRESOURCE(0x8001);
+    ASSERT_NE(RegisterClass(&wc), 0);
+    HWND hwnd = CreateWindow(MAKEINTRESOURCE(0x8001), MAKEINTRESOURCE(3), WS_POPUP, 0, 0, 10, 10, 0, 0, instance, nullptr);
+    ASSERT_NE(hwnd, 0);
+    EXPECT_EQ(GetWindowTextLength(hwnd), 0);
+    EXPECT_FALSE(SetWindowText(hwnd, MAKEINTRESOURCE(5)));
+    EXPECT_EQ(GetWindowText(hwnd, const_cast<LPSTR>(MAKEINTRESOURCE(5)), 10), 0);
+    EXPECT_EQ(FindWindow(MAKEINTRESOURCE(0x8001), MAKEINTRESOURCE(7)), 0);
+    EXPECT_EQ(FindWindow(MAKEINTRESOURCE(0x8001), nullptr), hwnd);
+    EXPECT_TRUE(SetProp(hwnd, MAKEINTRESOURCE(9), 0x99));
+    EXPECT_EQ(GetProp(hwnd, MAKEINTRESOURCE(9)), 0x99);
+}
+
+TEST_F(Windows, ImpossibleSizesAreRefusedOrMadeEmpty)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = "Huge";
+    wc.cbWndExtra = 0x40000000;
+    EXPECT_EQ(RegisterClass(&wc), 0);
+    wc.cbWndExtra = -4;
+    EXPECT_EQ(RegisterClass(&wc), 0);
+    HWND hwnd = CreateWindow(kPlainClass, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, -50, -50, 0, 0, instance, nullptr);
+    ASSERT_NE(hwnd, 0);
+    EXPECT_EQ(windowRect(hwnd), (RECT{10, 10, 10, 10}));
+    EXPECT_EQ(clientRect(hwnd), (RECT{0, 0, 0, 0}));
+    pumpMessages();
+}

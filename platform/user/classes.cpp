@@ -1,9 +1,12 @@
 // Window classes: registration, lookup by name without regard to case, class data.
 #include "user/classes.h"
 
+#include "user/names.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <strings.h>
 #include <memory>
 
 namespace win16::user {
@@ -21,13 +24,12 @@ std::vector<ClassEntry>& classTable()
 }
 
 ATOM nextAtom = 0xC000;
+// Extra window bytes are addressed by 16-bit offsets.
+constexpr int kMaxExtraBytes = 0x7FFF;
 
 bool sameName(const std::string& a, LPCSTR b)
 {
-    return a.size() == std::strlen(b) &&
-           std::equal(a.begin(), a.end(), b, [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return strcasecmp(a.c_str(), nameOrAtom(b).c_str()) == 0;
 }
 
 std::vector<ClassEntry>::iterator findEntry(LPCSTR name, HINSTANCE instance, bool globalToo)
@@ -77,8 +79,11 @@ extern "C" {
 
 ATOM RegisterClass(const WNDCLASS* wc)
 {
-    if (!wc || !wc->lpszClassName || !*wc->lpszClassName || !wc->lpfnWndProc || wc->cbWndExtra < 0 ||
+    if (!wc || !wc->lpszClassName || !wc->lpfnWndProc || wc->cbWndExtra < 0 || wc->cbWndExtra > kMaxExtraBytes ||
         wc->cbClsExtra < 0)
+        return 0;
+    std::string name = nameOrAtom(wc->lpszClassName);
+    if (name.empty())
         return 0;
     bool global = (wc->style & CS_GLOBALCLASS) != 0;
     auto& table = classTable();
@@ -87,7 +92,7 @@ ATOM RegisterClass(const WNDCLASS* wc)
     if (global && findClass(wc->lpszClassName, 0) && findClass(wc->lpszClassName, 0)->global)
         return 0;
     auto cls = std::make_unique<WindowClass>();
-    cls->name = wc->lpszClassName;
+    cls->name = name;
     cls->style = wc->style;
     cls->proc = wc->lpfnWndProc;
     cls->cbWndExtra = wc->cbWndExtra;

@@ -28,7 +28,7 @@ RECT defaultRect(int x, int y, int cx, int cy)
         cx = screenW * 3 / 4;
         cy = screenH * 3 / 4;
     }
-    return RECT{x, y, x + cx, y + cy};
+    return RECT{x, y, x + std::max(cx, 0), y + std::max(cy, 0)};
 }
 
 // Overlapped windows always have a caption and clip their siblings.
@@ -122,7 +122,7 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
         w->parent = parent->handle;
         w->id = hMenu;
         auto cw = [](int v) { return v == CW_USEDEFAULT ? 0 : v; };
-        w->rect = RECT{cw(x), cw(y), cw(x) + cw(nWidth), cw(y) + cw(nHeight)};
+        w->rect = RECT{cw(x), cw(y), cw(x) + std::max(cw(nWidth), 0), cw(y) + std::max(cw(nHeight), 0)};
     } else {
         Window* owner = topLevelOf(windowFromHandle(hWndParent));
         w->owner = owner && owner != desktop() ? owner->handle : 0;

@@ -2,6 +2,7 @@
 #include "user/frame_tracking.h"
 #include "user/geometry.h"
 #include "user/menubar.h"
+#include "user/names.h"
 #include "user/nonclient.h"
 #include "user/rect_math.h"
 #include "win16.h"
@@ -23,7 +24,7 @@ bool isColorIndex(HBRUSH brush)
 LRESULT onNcCreate(Window& w, LPARAM lParam)
 {
     const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-    if (cs && cs->lpszName && reinterpret_cast<std::uintptr_t>(cs->lpszName) >= 0x10000)
+    if (cs && cs->lpszName && isTextPointer(cs->lpszName))
         w.text = cs->lpszName;
     return TRUE;
 }
@@ -71,6 +72,8 @@ LRESULT onPaint(const Window& w)
 LRESULT onSetText(Window& w, LPARAM lParam)
 {
     const char* text = reinterpret_cast<const char*>(lParam);
+    if (text && !isTextPointer(text))
+        return FALSE;
     w.text = text ? text : "";
     if (hasCaption(w))
         redrawFrame(w);
@@ -80,7 +83,7 @@ LRESULT onSetText(Window& w, LPARAM lParam)
 LRESULT onGetText(const Window& w, WPARAM size, LPARAM lParam)
 {
     char* buffer = reinterpret_cast<char*>(lParam);
-    if (!buffer || size == 0)
+    if (!isTextPointer(buffer) || size == 0)
         return 0;
     std::size_t n = std::min<std::size_t>(w.text.size(), size - 1u);
     std::memcpy(buffer, w.text.data(), n);

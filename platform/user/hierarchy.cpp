@@ -1,5 +1,6 @@
 // Parents, owners, children and Z order; finding windows by point, id, class and title.
 #include "user/geometry.h"
+#include "user/names.h"
 #include "user/rect_math.h"
 #include "win16.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 bool matchesName(LPCSTR want, const std::string& have)
 {
-    return !want || strcasecmp(want, have.c_str()) == 0;
+    return !want || strcasecmp(nameOrAtom(want).c_str(), have.c_str()) == 0;
 }
 
 HWND siblingAt(const std::vector<HWND>& list, HWND hwnd, int step)
@@ -176,7 +177,7 @@ HWND FindWindow(LPCSTR lpClassName, LPCSTR lpWindowName)
 {
     for (HWND h : topLevelWindows()) {
         const Window* w = windowFromHandle(h);
-        if (matchesName(lpClassName, w->cls->name) && (!lpWindowName || w->text == lpWindowName))
+        if (matchesName(lpClassName, w->cls->name) && (!lpWindowName || w->text == nameOrAtom(lpWindowName)))
             return h;
     }
     return 0;

@@ -139,7 +139,7 @@ LRESULT hitTest(const Window& w, POINT screen)
         return HTMINBUTTON;
     if (in(f.sysBox))
         return HTSYSMENU;
-    if (in(f.caption))
+    if (in(RECT{f.caption.left, f.caption.top, f.caption.right, f.caption.bottom + 1}))
         return HTCAPTION;
     if (in(f.menuBar))
         return HTMENU;

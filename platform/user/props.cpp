@@ -1,21 +1,6 @@
 // Window properties: named handles attached to a window, names without regard to case.
+#include "user/names.h"
 #include "user/window.h"
-
-#include <cstdint>
-#include <string>
-
-namespace {
-
-// A property name; a value below 0x10000 in place of a text is an atom.
-std::string propName(LPCSTR name)
-{
-    auto value = reinterpret_cast<std::uintptr_t>(name);
-    if (value < 0x10000)
-        return "#" + std::to_string(value);
-    return name;
-}
-
-} // namespace
 
 using namespace win16::user;
 
@@ -26,7 +11,7 @@ BOOL SetProp(HWND hwnd, LPCSTR lpString, HANDLE hData)
     Window* w = windowFromHandle(hwnd);
     if (!w || !lpString)
         return FALSE;
-    w->props[propName(lpString)] = hData;
+    w->props[nameOrAtom(lpString)] = hData;
     return TRUE;
 }
 
@@ -35,7 +20,7 @@ HANDLE GetProp(HWND hwnd, LPCSTR lpString)
     const Window* w = windowFromHandle(hwnd);
     if (!w || !lpString)
         return 0;
-    auto it = w->props.find(propName(lpString));
+    auto it = w->props.find(nameOrAtom(lpString));
     return it == w->props.end() ? 0 : it->second;
 }
 
@@ -44,7 +29,7 @@ HANDLE RemoveProp(HWND hwnd, LPCSTR lpString)
     Window* w = windowFromHandle(hwnd);
     if (!w || !lpString)
         return 0;
-    auto it = w->props.find(propName(lpString));
+    auto it = w->props.find(nameOrAtom(lpString));
     if (it == w->props.end())
         return 0;
     HANDLE data = it->second;

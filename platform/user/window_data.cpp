@@ -1,4 +1,5 @@
 // Window data: GetWindowLong/Word, SetWindowLong/Word, the window procedure, window texts.
+#include "user/names.h"
 #include "user/window.h"
 #include "win16.h"
 
@@ -175,7 +176,7 @@ BOOL SetWindowText(HWND hwnd, LPCSTR lpString)
 
 int GetWindowText(HWND hwnd, LPSTR lpString, int nMaxCount)
 {
-    if (!lpString || nMaxCount <= 0)
+    if (!isTextPointer(lpString) || nMaxCount <= 0)
         return 0;
     *lpString = '\0';
     if (!IsWindow(hwnd))
