@@ -165,9 +165,12 @@ TEST_F(SampleTest, RunsWithTheSdlDriverUnderXvfb)
 {
     if (!xvfbAvailable())
         GTEST_SKIP() << "xvfb-run is not installed";
+    // The X11 and D-Bus client libraries that SDL loads keep allocations past SDL_Quit, which
+    // unloads them; the headless run above checks the layer's own leaks.
     const Outcome outcome = runSample({{"WIN16_DRIVER", "sdl"},
                                        {"WIN16_SCALE", "2"},
-                                       {"WIN16_SCRIPT", writeSnapshotScript().string()}},
+                                       {"WIN16_SCRIPT", writeSnapshotScript().string()},
+                                       {"ASAN_OPTIONS", "detect_leaks=0"}},
                                       {"xvfb-run", "-a", "-s", "-screen 0 2100x1600x24"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     expectSampleSnapshot(1024, 768);
