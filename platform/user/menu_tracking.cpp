@@ -254,9 +254,10 @@ void onButtonDown(MenuSession& s, const Hit& hit)
 {
     s.byMouse = true;
     if (hit.level >= 0) {
-        if (hit.item >= 0) {
-            selectItem(s, static_cast<std::size_t>(hit.level), hit.item);
-            openSubPopup(s, static_cast<std::size_t>(hit.level), false);
+        const auto level = static_cast<std::size_t>(hit.level);
+        if (hit.item >= 0 && hit.item != s.popups[level].selected) {
+            selectItem(s, level, hit.item);
+            openSubPopup(s, level, false);
         }
         return;
     }
