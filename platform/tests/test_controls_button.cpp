@@ -166,19 +166,6 @@ TEST_F(RadioGroupTest, SentButtonMessagesCheckLikeAClick)
     EXPECT_EQ(withCode(BN_CLICKED).size(), 1u);
 }
 
-TEST_F(RadioGroupTest, KeyboardFocusOnAnUncheckedRadioChoosesIt)
-{
-    SetFocus(a2);
-    pumpMessages();
-    EXPECT_EQ(checked(a2), 1);
-    EXPECT_EQ(checked(a1), 0);
-    EXPECT_EQ(withCode(BN_CLICKED).size(), 1u);
-    SetFocus(b1); // checked already: no click
-    SetFocus(a2);
-    pumpMessages();
-    EXPECT_EQ(withCode(BN_CLICKED).size(), 1u);
-}
-
 TEST_F(ButtonTest, DisabledButtonIgnoresMouseAndSpace)
 {
     HWND hwnd = button(BS_AUTOCHECKBOX);

@@ -107,16 +107,14 @@ void cancelPress(HWND hwnd, ButtonState& s)
     setPushed(hwnd, s, false);
 }
 
-// The capture is taken before the focus, so that gaining the focus by a click does not count
-// as the keyboard selection of a radio button.
 void onButtonDown(HWND hwnd, ButtonState& s)
 {
     if (!acceptsInput(hwnd))
         return;
-    s.tracking = true;
-    SetCapture(hwnd);
     if (GetFocus() != hwnd)
         SetFocus(hwnd);
+    s.tracking = true;
+    SetCapture(hwnd);
     setPushed(hwnd, s, true);
 }
 
@@ -156,13 +154,10 @@ void onKeyUp(HWND hwnd, ButtonState& s, WPARAM vk)
     click(hwnd, s);
 }
 
-// A radio button reached with the keyboard (the arrow keys of a dialog group) is chosen.
 void onSetFocus(HWND hwnd, ButtonState& s)
 {
     s.focused = true;
     redraw(hwnd);
-    if (buttonType(hwnd) == BS_AUTORADIOBUTTON && GetCapture() != hwnd && !s.check && acceptsInput(hwnd))
-        click(hwnd, s);
 }
 
 void onKillFocus(HWND hwnd, ButtonState& s)
