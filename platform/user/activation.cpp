@@ -70,15 +70,22 @@ void activate(HWND hwnd, WPARAM how)
         moveFocus(takesInput(*w) ? hwnd : 0);
 }
 
+void activateSuccessor(HWND leaving)
+{
+    const Window* w = windowFromHandle(leaving);
+    HWND next = successor(leaving, w ? w->owner : 0);
+    if (next)
+        activate(next, WA_ACTIVE);
+    else if (activeWindow() == leaving)
+        activate(0, WA_INACTIVE);
+}
+
 void forgetActiveWindow(HWND hwnd)
 {
     if (active != hwnd)
         return;
     active = 0;
-    const Window* w = windowFromHandle(hwnd);
-    HWND next = successor(hwnd, w ? w->owner : 0);
-    if (next)
-        activate(next, WA_ACTIVE);
+    activateSuccessor(hwnd);
 }
 
 void forgetActivation()

@@ -38,18 +38,12 @@ bool takeRouted(Task& task, const MessageFilter& filter, bool remove, MSG& out)
     return false;
 }
 
-} // namespace
-
 void queueRawInput(RawInput event)
 {
     rawQueue().push_back(event);
 }
 
-bool rawInputWaits()
-{
-    return !rawQueue().empty();
-}
-
+// Routes the oldest injected event into the input queue of the task that owns its target.
 void routeNextInput()
 {
     if (rawQueue().empty())
@@ -66,6 +60,13 @@ void routeNextInput()
         routeKey(event);
         break;
     }
+}
+
+} // namespace
+
+bool rawInputWaits()
+{
+    return !rawQueue().empty();
 }
 
 bool takeInput(Task& task, const MessageFilter& filter, bool remove, MSG& out)

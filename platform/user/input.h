@@ -19,10 +19,7 @@ struct RawInput {
     WPARAM code = 0;  // virtual key, or character for Kind::Char
 };
 
-void queueRawInput(RawInput event);
 bool rawInputWaits();
-// Routes the oldest injected event into the input queue of the task that owns its target.
-void routeNextInput();
 // Takes a routed input message of the task, routing more injected events while none matches.
 bool takeInput(Task& task, const MessageFilter& filter, bool remove, MSG& out);
 // Queues a routed input message for a window, in the queue of the window's task.
@@ -46,7 +43,6 @@ WPARAM mouseKeyFlags();
 bool takesInput(const Window& w);
 bool insideSysModal(const Window& w);
 HWND sysModalWindow();
-HWND captureWindow();
 HWND focusWindow();
 HWND activeWindow();
 // Activates a top-level window as SetActiveWindow does, with the given WA_* state.

@@ -9,13 +9,7 @@ extern "C" {
 
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    Task* task = currentTask();
-    if (hwnd) {
-        const Window* w = windowFromHandle(hwnd);
-        if (!w)
-            return FALSE;
-        task = findTask(w->task);
-    }
+    Task* task = taskOfWindow(hwnd);
     if (!task)
         return FALSE;
     task->posted.push_back(stampedMessage(hwnd, msg, wParam, lParam));

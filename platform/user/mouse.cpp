@@ -193,11 +193,6 @@ void setCursorPosition(POINT pt)
     cursor.y = std::clamp(pt.y, 0, std::max(s.screenHeight - 1, 0));
 }
 
-HWND captureWindow()
-{
-    return capture;
-}
-
 void forgetInputWindow(HWND hwnd)
 {
     if (capture == hwnd)
@@ -231,7 +226,7 @@ HWND SetCapture(HWND hwnd)
 {
     HWND previous = capture;
     const Window* w = windowFromHandle(hwnd);
-    if (w && (!sysModalWindow() || insideSysModal(*w)))
+    if (w && insideSysModal(*w))
         capture = hwnd;
     return previous;
 }

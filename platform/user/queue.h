@@ -30,6 +30,9 @@ struct Task {
 // Every task, the program's first; empty before start-up.
 std::vector<std::unique_ptr<Task>>& tasks();
 Task* findTask(const Task* task);
+// The task that gets a window's messages and timers: the window's own, the current one for
+// hwnd 0 or a window without a task; nullptr when the window does not exist.
+Task* taskOfWindow(HWND hwnd);
 
 // What PeekMessage asks for: a window (0 for any) and a message range (0, 0 for all).
 struct MessageFilter {

@@ -3,6 +3,7 @@
 #include "user/input.h"
 #include "user/queue.h"
 #include "user/timers.h"
+#include "user/window.h"
 
 #include <algorithm>
 
@@ -23,6 +24,17 @@ Task* findTask(const Task* task)
 {
     auto it = std::find_if(tasks().begin(), tasks().end(), [task](const auto& t) { return t.get() == task; });
     return it == tasks().end() ? nullptr : it->get();
+}
+
+Task* taskOfWindow(HWND hwnd)
+{
+    if (!hwnd)
+        return current;
+    const Window* w = windowFromHandle(hwnd);
+    if (!w)
+        return nullptr;
+    Task* owner = findTask(w->task);
+    return owner ? owner : current;
 }
 
 Task* currentTask()

@@ -33,6 +33,10 @@ void stopMessaging();
 // active window, capture or system-modal window.
 void forgetWindow(HWND hwnd);
 
+// The active window is hidden or goes away: its owner, else the topmost other top-level window
+// that is shown and enabled, becomes active (none when there is no such window).
+void activateSuccessor(HWND leaving);
+
 // Lets every task other than the current one handle what waits for it (their posted
 // messages, input, paints and timers), each in its own task. Modal loops call it when idle.
 void runOtherTasks();

@@ -91,11 +91,6 @@ void dropTimers(HWND hwnd)
     std::erase_if(timers(), [hwnd](const Timer& t) { return t.hwnd == hwnd; });
 }
 
-void dropTaskTimers(const Task& task)
-{
-    std::erase_if(timers(), [&task](const Timer& t) { return t.task == &task; });
-}
-
 void resetTimers()
 {
     timers().clear();
@@ -110,13 +105,7 @@ extern "C" {
 
 UINT SetTimer(HWND hwnd, UINT nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc)
 {
-    Task* task = currentTask();
-    if (hwnd) {
-        const Window* w = windowFromHandle(hwnd);
-        if (!w)
-            return 0;
-        task = findTask(w->task) ? w->task : task;
-    }
+    Task* task = taskOfWindow(hwnd);
     if (!task)
         return 0;
     // A zero period would make a timer due at every look at the queue.

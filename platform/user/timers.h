@@ -16,7 +16,6 @@ std::optional<DWORD> nextTimerDue();
 // called by DispatchMessage, never an address that a program put into a message.
 bool isTimerProc(HWND hwnd, UINT id, TIMERPROC proc);
 void dropTimers(HWND hwnd);
-void dropTaskTimers(const Task& task);
 void resetTimers();
 
 } // namespace win16::user
