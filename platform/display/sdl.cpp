@@ -103,7 +103,6 @@ SdlDriver::SdlDriver(std::unique_ptr<Script> automation) : script(std::move(auto
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer)
         noDisplay();
-    SDL_RenderSetLogicalSize(renderer, fb.width, fb.height);
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, fb.width, fb.height);
     if (!texture)
         noDisplay();
@@ -174,10 +173,12 @@ void SdlDriver::handle(const SDL_Event& event)
     }
 }
 
+// Host window pixels to screen pixels: the window shows the screen scaled by a whole number.
 void SdlDriver::onMouseMove(int x, int y)
 {
     const gdi::Framebuffer& fb = gdi::screen();
-    Win16InjectMouseMove(std::clamp(x, 0, fb.width - 1), std::clamp(y, 0, fb.height - 1));
+    const int scale = settings().scale;
+    Win16InjectMouseMove(std::clamp(x / scale, 0, fb.width - 1), std::clamp(y / scale, 0, fb.height - 1));
 }
 
 void SdlDriver::onButton(const SDL_MouseButtonEvent& event)
