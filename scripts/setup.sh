@@ -6,7 +6,7 @@ packages=(
     libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
     fonts-dejavu-core fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang-16 libclang-rt-16-dev
     xvfb xauth
 )
 missing=()
