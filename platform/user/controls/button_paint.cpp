@@ -128,14 +128,14 @@ void drawMarkedButton(HDC hdc, HWND hwnd, const ButtonState& s, bool enabled)
     drawSideLabel(hdc, hwnd, s, text, enabled);
 }
 
-// A group box: an etched frame whose top line runs through the middle of the caption.
+// A group box: an etched frame whose top line runs through the middle of the caption. Its
+// inside stays as the parent painted it, so that the controls within show through.
 void drawGroupBox(HDC hdc, HWND hwnd, bool enabled)
 {
     RECT rc;
     GetClientRect(hwnd, &rc);
     HBRUSH background = backgroundBrush(hwnd, hdc, CTLCOLOR_BTN, COLOR_BTNFACE, COLOR_BTNTEXT);
     COLORREF textColor = GetTextColor(hdc);
-    FillRect(hdc, &rc, background);
     std::string text = windowText(hwnd);
     int textHeight = lineHeight(hdc);
     RECT frame{rc.left, rc.top + textHeight / 2, rc.right, rc.bottom};
