@@ -1,17 +1,11 @@
 #include "display/cp1252.h"
 
-#include <array>
+#include "gdi/cp1252.h"
+
 #include <cstdint>
 
 namespace win16::display {
 namespace {
-
-// Unicode code points of the bytes 0x80..0x9F of code page 1252 (0 where the byte is unused).
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
 
 constexpr char kReplacement = '?';
 
@@ -19,9 +13,9 @@ char toAnsi(char32_t cp)
 {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
         return static_cast<char>(cp);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] != 0 && kHighControls[i] == cp)
-            return static_cast<char>(0x80 + i);
+    for (unsigned b = 0x80; b < 0xA0; ++b) {
+        if (gdi::ansiToUnicode(static_cast<unsigned char>(b)) == cp)
+            return static_cast<char>(b);
     }
     return kReplacement;
 }
@@ -62,11 +56,9 @@ std::string ansiToUtf8(std::string_view ansi)
     std::string out;
     out.reserve(ansi.size());
     for (char c : ansi) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        char32_t cp = byte;
-        if (byte >= 0x80 && byte < 0xA0)
-            cp = kHighControls[byte - 0x80] != 0 ? kHighControls[byte - 0x80] : kUnknown;
-        appendUtf8(out, cp);
+        const auto byte = static_cast<unsigned char>(c);
+        const char32_t cp = gdi::ansiToUnicode(byte);
+        appendUtf8(out, cp == 0 && byte != 0 ? kUnknown : cp);
     }
     return out;
 }
