@@ -2,6 +2,8 @@
 // the frame, the caption buttons, double-clicks on the caption, Alt+F4, scroll bars, colours.
 #include "window_test.h"
 
+#include <cctype>
+
 namespace {
 
 constexpr RECT kStart{100, 100, 500, 400};
@@ -185,4 +187,46 @@ TEST_F(Frame, TheCaptionShowsWhetherTheWindowIsActive)
     click(300, 250);
     EXPECT_EQ(GetActiveWindow(), main);
     EXPECT_EQ(Win16ScreenPixel(title.x, title.y), GetSysColor(COLOR_ACTIVECAPTION));
+}
+
+TEST_F(Frame, MenuKeysAskForTheKeyboardMenu)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<WPARAM, bool>> keys;
+        LPARAM expected;
+    };
+    const Case cases[] = {
+        {"Alt alone", {{VK_MENU, true}, {VK_MENU, false}}, 0},
+        {"F10", {{VK_F10, true}, {VK_F10, false}}, 0},
+        {"Alt+Space", {{VK_MENU, true}, {VK_SPACE, true}, {VK_SPACE, false}, {VK_MENU, false}}, ' '},
+        {"Alt+D", {{VK_MENU, true}, {'D', true}, {'D', false}, {VK_MENU, false}}, 'd'},
+    };
+    reaction = [](HWND, UINT msg, WPARAM wParam, LPARAM) -> LRESULT {
+        return msg == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU ? 1 : 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        for (auto [vk, down] : c.keys)
+            Win16InjectKey(vk, down ? TRUE : FALSE);
+        pumpMessages();
+        auto commands = logged({WM_SYSCOMMAND}, main);
+        ASSERT_EQ(commands.size(), 1u);
+        EXPECT_EQ(commands[0].wParam & 0xFFF0, SC_KEYMENU);
+        EXPECT_EQ(std::tolower(static_cast<int>(commands[0].lParam)), c.expected);
+    }
+}
+
+TEST_F(Frame, EscapeWhileMovingPutsTheWindowBack)
+{
+    POINT from = captionPoint();
+    Win16InjectMouseMove(from.x, from.y);
+    Win16InjectButton(Win16Button::Left, TRUE);
+    Win16InjectMouseMove(from.x + 80, from.y + 80);
+    Win16InjectKey(VK_ESCAPE, TRUE);
+    Win16InjectKey(VK_ESCAPE, FALSE);
+    Win16InjectButton(Win16Button::Left, FALSE);
+    pumpMessages();
+    EXPECT_EQ(windowRect(main), kStart);
 }

@@ -235,3 +235,26 @@ TEST_F(Painting, HiddenWindowsGetNoPaint)
     EXPECT_EQ(ReleaseDC(hwnd, dc), 1);
     EXPECT_EQ(Win16ScreenPixel(50, 50), kDesktopColor) << "a hidden window's DC draws nothing";
 }
+
+TEST_F(Painting, AParentThatDrawsOverItsChildrenHasThemPaintedAfterIt)
+{
+    struct Case {
+        DWORD style;
+        bool childPainted;
+    };
+    for (const Case& c : {Case{0, true}, Case{WS_CLIPCHILDREN, false}}) {
+        SCOPED_TRACE(c.style);
+        HWND parent = makeWindow(RECT{0, 0, 300, 300}, WS_POPUP | c.style);
+        HWND child = makeWindow(RECT{10, 10, 60, 60}, WS_CHILD, parent);
+        HWND away = makeWindow(RECT{200, 200, 250, 250}, WS_CHILD, parent);
+        paints.clear();
+        RECT part{0, 0, 100, 100};
+        InvalidateRect(parent, &part, TRUE);
+        pumpMessages();
+        ASSERT_FALSE(paints.empty());
+        EXPECT_EQ(paints[0].hwnd, parent);
+        EXPECT_EQ(paintsOf(child).size(), c.childPainted ? 1u : 0u);
+        EXPECT_TRUE(paintsOf(away).empty()) << "a child outside the area is left alone";
+        DestroyWindow(parent);
+    }
+}

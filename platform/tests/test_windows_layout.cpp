@@ -66,8 +66,13 @@ TEST_F(Layout, CoordinatesConvertThroughFramesAndParents)
     EXPECT_EQ(p.x, 3);
     EXPECT_EQ(p.y, 4);
 
+    log.clear();
     MoveWindow(main, 0, 0, 400, 300, TRUE);
     EXPECT_EQ(windowRect(inner).left, frame + 10 + 1 + 5) << "children move with their parent";
+    EXPECT_EQ(kindsOf(logged({WM_SIZE, WM_MOVE}, main)), (std::vector<UINT>{WM_MOVE})) << "the size stayed";
+    log.clear();
+    SetWindowPos(main, 0, 0, 0, 300, 300, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(kindsOf(logged({WM_SIZE, WM_MOVE}, main)), (std::vector<UINT>{WM_SIZE})) << "the place stayed";
 }
 
 TEST_F(Layout, ChildWindowFromPointAndWindowFromPoint)
@@ -191,4 +196,25 @@ TEST_F(Layout, TheDesktopCoversTheScreenInItsColour)
     EXPECT_NE(Win16ScreenPixel(500, 400), kDesktopColor);
     DestroyWindow(w);
     EXPECT_EQ(Win16ScreenPixel(500, 400), kDesktopColor) << "the uncovered desktop is painted again";
+}
+
+TEST_F(Layout, RectangleHelpersExcludeTheRightAndBottomEdges)
+{
+    RECT a{0, 0, 10, 10}, b{5, 5, 20, 20}, far{30, 30, 40, 40}, out{1, 1, 1, 1};
+    EXPECT_TRUE(PtInRect(&a, POINT{0, 0}));
+    EXPECT_FALSE(PtInRect(&a, POINT{10, 5}));
+    EXPECT_TRUE(IntersectRect(&out, &a, &b));
+    EXPECT_EQ(out, (RECT{5, 5, 10, 10}));
+    EXPECT_FALSE(IntersectRect(&out, &a, &far));
+    EXPECT_EQ(out, (RECT{0, 0, 0, 0}));
+    EXPECT_TRUE(IsRectEmpty(&out));
+    EXPECT_TRUE(UnionRect(&out, &a, &far));
+    EXPECT_EQ(out, (RECT{0, 0, 40, 40}));
+    RECT empty{};
+    EXPECT_TRUE(UnionRect(&out, &empty, &b));
+    EXPECT_EQ(out, b);
+    InflateRect(&out, 1, 2);
+    OffsetRect(&out, -5, -5);
+    EXPECT_EQ(out, (RECT{-1, -2, 16, 17}));
+    EXPECT_FALSE(IntersectRect(nullptr, &a, &b));
 }

@@ -112,9 +112,19 @@ BOOL InvalidateRect(HWND hwnd, const RECT* lpRect, BOOL bErase)
     Window* w = windowFromHandle(hwnd);
     if (!w)
         return FALSE;
-    addUpdate(*w, lpRect ? *lpRect : clientBounds(*w), bErase != 0);
-    if (w == desktop())
+    const RECT area = intersect(lpRect ? *lpRect : clientBounds(*w), clientBounds(*w));
+    addUpdate(*w, area, bErase != 0);
+    if (w == desktop()) {
         paintDesktop();
+        return TRUE;
+    }
+    // A parent that does not clip its children paints over them: they must paint again.
+    if (!(w->style & WS_CLIPCHILDREN) && isShown(*w)) {
+        const RECT client = screenClientRect(*w);
+        const RECT screenArea = offset(area, client.left, client.top);
+        for (HWND child : w->children)
+            invalidateIn(*windowFromHandle(child), screenArea);
+    }
     return TRUE;
 }
 
