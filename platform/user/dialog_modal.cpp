@@ -42,7 +42,7 @@ void modalLoop(HWND hDlg, HWND owner)
     bool idleSent = false;
     while (running(hDlg)) {
         MSG msg;
-        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
             idleSent = false;
             if (msg.message == WM_QUIT) {
                 PostQuitMessage(static_cast<int>(msg.wParam));

@@ -109,11 +109,16 @@ void selectBar(MenuSession& s, int index)
     closePopupsFrom(s, 0);
     s.barSelected = index;
     DrawMenuBar(s.owner);
-    if (index == kSystemBox) {
+    announceBar(s);
+}
+
+void announceBar(const MenuSession& s)
+{
+    if (s.barSelected == kSystemBox) {
         sendMenuSelect(s, s.sysMenu, MF_POPUP | MF_SYSMENU, s.sysMenu);
         return;
     }
-    ItemRef ref = findItem(s.bar, static_cast<UINT>(index), MF_BYPOSITION);
+    ItemRef ref = findItem(s.bar, static_cast<UINT>(s.barSelected), MF_BYPOSITION);
     if (ref)
         sendMenuSelect(s, ref.item().id, ref.item().flags, s.bar);
 }

@@ -42,6 +42,8 @@ void endSession(MenuSession& s);
 int barItemCount(const MenuSession& s);
 // Highlights a bar-level item (kSystemBox for the system menu), closing any open popup.
 void selectBar(MenuSession& s, int index);
+// Sends WM_MENUSELECT for the highlighted bar-level item again (a popup closed above it).
+void announceBar(const MenuSession& s);
 // Opens the popup of the highlighted bar-level item; selectFirst highlights its first item.
 void openBarPopup(MenuSession& s, bool selectFirst);
 // Highlights an item of an open popup (closing the popups below it), or none with -1.

@@ -120,7 +120,7 @@ void onEscape(MenuSession& s)
     if (!s.popups.empty())
         selectItem(s, s.popups.size() - 1, s.popups.back().selected);
     else
-        selectBar(s, s.barSelected);
+        announceBar(s);
 }
 
 void onVertical(MenuSession& s, int direction)
@@ -321,7 +321,7 @@ void runSession(MenuSession& s)
     bool idleSent = false;
     while (!s.done && IsWindow(s.owner)) {
         MSG msg;
-        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
             idleSent = false;
             if (msg.message == WM_QUIT) {
                 PostQuitMessage(static_cast<int>(msg.wParam));
