@@ -24,7 +24,10 @@ std::unique_ptr<Script> loadScript(const std::string& path)
         return nullptr;
     ScriptLoad load = loadScriptFile(path);
     if (!load.script) {
-        std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), load.errorLine, load.error.c_str());
+        if (load.errorLine > 0)
+            std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), load.errorLine, load.error.c_str());
+        else
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), load.error.c_str());
         stopProgram();
     }
     return std::move(load.script);
