@@ -105,6 +105,23 @@ TEST_F(Mouse, AQueuedGestureIsRoutedAsItsMessagesAreTaken)
     EXPECT_EQ(GetCapture(), 0);
 }
 
+TEST_F(Mouse, APeekForOtherMessagesLeavesTheInputWaiting)
+{
+    HWND other = makeWindow(RECT{400, 100, 500, 200});
+    SetActiveWindow(hwnd);
+    Win16InjectMouseMove(450, 150);
+    Win16InjectButton(Win16Button::Left, TRUE);
+    MSG msg;
+    EXPECT_FALSE(PeekMessage(&msg, 0, WM_TIMER, WM_TIMER, PM_REMOVE | PM_NOYIELD));
+    EXPECT_EQ(GetActiveWindow(), hwnd) << "the press is not routed yet";
+    ASSERT_TRUE(PeekMessage(&msg, 0, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE | PM_NOYIELD));
+    EXPECT_EQ(msg.message, WM_MOUSEMOVE);
+    EXPECT_EQ(msg.hwnd, other);
+    EXPECT_EQ(GetActiveWindow(), hwnd) << "only the move is routed";
+    pumpMessages();
+    EXPECT_EQ(GetActiveWindow(), other);
+}
+
 TEST_F(Mouse, DoubleClicksNeedTheClassTimeAndDistance)
 {
     struct Case {

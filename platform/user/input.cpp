@@ -62,6 +62,17 @@ void routeNextInput()
     }
 }
 
+// Whether a filter lets any input message through; one that does not routes nothing, so that
+// input keeps waiting for the loop that will take it.
+bool acceptsInput(const MessageFilter& filter)
+{
+    if (filter.first == 0 && filter.last == 0)
+        return true;
+    auto overlaps = [&filter](UINT first, UINT last) { return filter.first <= last && filter.last >= first; };
+    return overlaps(WM_NCMOUSEMOVE, WM_NCMBUTTONDBLCLK) || overlaps(WM_KEYFIRST, WM_KEYLAST) ||
+           overlaps(WM_MOUSEFIRST, WM_MOUSELAST);
+}
+
 } // namespace
 
 bool rawInputWaits()
@@ -74,7 +85,7 @@ bool takeInput(Task& task, const MessageFilter& filter, bool remove, MSG& out)
     while (true) {
         if (takeRouted(task, filter, remove, out))
             return true;
-        if (rawQueue().empty() || !findTask(&task))
+        if (rawQueue().empty() || !findTask(&task) || !acceptsInput(filter))
             return false;
         routeNextInput();
     }

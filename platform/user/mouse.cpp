@@ -5,6 +5,7 @@
 
 #include "kernel/settings.h"
 #include "user/geometry.h"
+#include "user/metrics.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,7 +17,7 @@ POINT cursor{};
 HWND capture = 0;
 
 constexpr DWORD kDoubleClickTime = 500;
-constexpr int kDoubleClickDistance = 4;
+constexpr int kDoubleClickDistance = metrics::kDoubleClickDistance;
 
 // The press that a next press may turn into a double-click.
 struct LastPress {
