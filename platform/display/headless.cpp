@@ -10,8 +10,8 @@
 namespace win16::display {
 namespace {
 
-// Longest single sleep when the program waits without a limit, so that a wait never blocks
-// the process in one uninterruptible call.
+// Longest single sleep when the program waits without a limit: the loop looks again now and
+// then, as it does after a host's wait times out.
 constexpr int kLongestSleepMs = 1000;
 
 class HeadlessDriver final : public Driver {

@@ -3,7 +3,6 @@
 
 #include "display/script.h"
 
-#include <optional>
 
 namespace win16::display {
 
