@@ -129,6 +129,11 @@ TEST_F(Messages, StampsTimeAndCursorPosition)
     EXPECT_EQ(msg.pt.y, 130);
     EXPECT_EQ(GetMessageTime(), msg.time);
     EXPECT_EQ(GetMessagePos(), static_cast<DWORD>(MAKELONG(120, 130)));
+
+    Win16AdvanceClock(10);
+    PostMessage(hwnd, kFirst, 0, 0);
+    WaitMessage();
+    EXPECT_EQ(GetMessageTime(), msg.time) << "only a message taken counts";
 }
 
 TEST_F(Messages, GetMessageEndsWithQuitAfterPostedMessages)

@@ -13,12 +13,15 @@ BOOL PeekMessage(MSG* lpMsg, HWND hwnd, UINT wMsgFilterMin, UINT wMsgFilterMax, 
         return FALSE;
     const MessageFilter filter{hwnd, wMsgFilterMin, wMsgFilterMax};
     const bool remove = (wRemoveMsg & PM_REMOVE) != 0;
-    if (takeMessage(*task, filter, remove, *lpMsg, true))
-        return TRUE;
-    if (wRemoveMsg & PM_NOYIELD)
-        return FALSE;
-    idleAfterEmptyPeek(*task);
-    return findTask(task) && takeMessage(*task, filter, remove, *lpMsg, true) ? TRUE : FALSE;
+    if (!takeMessage(*task, filter, remove, *lpMsg, true)) {
+        if (wRemoveMsg & PM_NOYIELD)
+            return FALSE;
+        idleAfterEmptyPeek(*task);
+        if (!findTask(task) || !takeMessage(*task, filter, remove, *lpMsg, true))
+            return FALSE;
+    }
+    task->lastTaken = *lpMsg;
+    return TRUE;
 }
 
 BOOL GetMessage(MSG* lpMsg, HWND hwnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
@@ -32,6 +35,7 @@ BOOL GetMessage(MSG* lpMsg, HWND hwnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
         if (!findTask(task))
             return FALSE;
     }
+    task->lastTaken = *lpMsg;
     return lpMsg->message == WM_QUIT ? FALSE : TRUE;
 }
 

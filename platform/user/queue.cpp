@@ -70,12 +70,8 @@ MSG stampedMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 bool takeMessage(Task& task, const MessageFilter& filter, bool remove, MSG& out, bool withQuit)
 {
-    bool found = takeQueued(task.posted, filter, remove, out) || (withQuit && takeQuit(task, remove, out)) ||
-                 takeInput(task, filter, remove, out) || takePaint(task, filter, out) ||
-                 takeTimer(task, filter, remove, out);
-    if (found)
-        task.lastTaken = out;
-    return found;
+    return takeQueued(task.posted, filter, remove, out) || (withQuit && takeQuit(task, remove, out)) ||
+           takeInput(task, filter, remove, out) || takePaint(task, filter, out) || takeTimer(task, filter, remove, out);
 }
 
 bool hasMessage(Task& task, const MessageFilter& filter)
@@ -93,6 +89,7 @@ int drainTask(Task& task, std::vector<HWND>& unpainted)
         const bool paint = msg.message == WM_PAINT;
         if (paint && std::find(unpainted.begin(), unpainted.end(), msg.hwnd) != unpainted.end())
             break;
+        task.lastTaken = msg;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
         ++dispatched;

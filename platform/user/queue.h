@@ -23,7 +23,7 @@ struct Task {
     bool quitPending = false;
     int quitCode = 0;
     MessageHook hook;
-    MSG lastTaken{}; // the last message PeekMessage or GetMessage returned
+    MSG lastTaken{}; // the last message the task took (GetMessageTime, GetMessagePos)
     bool inInterTaskSend = false; // handling a message another task sent
 };
 
