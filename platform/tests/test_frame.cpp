@@ -230,3 +230,24 @@ TEST_F(Frame, EscapeWhileMovingPutsTheWindowBack)
     pumpMessages();
     EXPECT_EQ(windowRect(main), kStart);
 }
+
+TEST_F(Frame, TheKeyboardMovesAndSizesFromTheSystemCommands)
+{
+    struct Case {
+        WPARAM command;
+        WPARAM arrow;
+        RECT expected;
+    };
+    for (const Case& c : {Case{SC_MOVE, VK_LEFT, RECT{92, 100, 492, 400}}, Case{SC_SIZE, VK_DOWN, RECT{100, 100, 500, 408}}}) {
+        SCOPED_TRACE(c.command);
+        MoveWindow(main, kStart.left, kStart.top, kStart.right - kStart.left, kStart.bottom - kStart.top, TRUE);
+        pumpMessages();
+        for (WPARAM vk : {c.arrow, VK_RETURN}) {
+            Win16InjectKey(vk, TRUE);
+            Win16InjectKey(vk, FALSE);
+        }
+        SendMessage(main, WM_SYSCOMMAND, c.command, 0);
+        EXPECT_EQ(windowRect(main), c.expected);
+        pumpMessages();
+    }
+}

@@ -132,11 +132,8 @@ TEST_F(Painting, BeginPaintClipsToTheUpdateArea)
 TEST_F(Painting, TheClassBrushErasesByHandleOrSystemColour)
 {
     HBRUSH blue = CreateSolidBrush(kBlue);
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.hInstance = instance;
+    WNDCLASS wc = plainClass("Blue");
     wc.hbrBackground = blue;
-    wc.lpszClassName = "Blue";
     ASSERT_NE(RegisterClass(&wc), 0);
     wc.hbrBackground = static_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = "Face";

@@ -21,10 +21,7 @@ TEST_F(Windows, ClassNamesIgnoreCaseAndDuplicatesAreRefused)
     EXPECT_EQ(GetClassName(hwnd, name, sizeof name), 9);
     EXPECT_STREQ(name, "LogWindow");
 
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = "LOGWINDOW";
+    WNDCLASS wc = plainClass("LOGWINDOW");
     EXPECT_EQ(RegisterClass(&wc), 0);
     EXPECT_EQ(CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 10, 10, 0, 0, instance, nullptr), 0);
 
@@ -35,11 +32,8 @@ TEST_F(Windows, ClassNamesIgnoreCaseAndDuplicatesAreRefused)
 
 TEST_F(Windows, GlobalClassesServeEveryInstanceAndStayWhileInUse)
 {
-    WNDCLASS wc{};
+    WNDCLASS wc = plainClass("Shared");
     wc.style = CS_GLOBALCLASS;
-    wc.lpfnWndProc = DefWindowProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = "Shared";
     ASSERT_NE(RegisterClass(&wc), 0);
     HWND hwnd = CreateWindow("shared", "", WS_POPUP, 0, 0, 10, 10, 0, 0, 0, nullptr);
     ASSERT_NE(hwnd, 0);
@@ -78,10 +72,7 @@ TEST_F(Windows, CreationSendsItsMessagesInOrderWithTheCreateParameters)
 
 TEST_F(Windows, MinusOneFromCreateFailsAndDestroysTheWindow)
 {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = failCreate;
-    wc.hInstance = instance;
-    wc.lpszClassName = "Refuser";
+    WNDCLASS wc = plainClass("Refuser", failCreate);
     ASSERT_NE(RegisterClass(&wc), 0);
     EXPECT_EQ(CreateWindow("Refuser", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, 0, 0, instance, nullptr), 0);
     ASSERT_FALSE(log.empty());
@@ -114,11 +105,8 @@ TEST_F(Windows, DestroyWindowTakesChildrenAndOwnedPopupsAlong)
 
 TEST_F(Windows, WindowLongsAndWordsReadAndWriteTheirFields)
 {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.hInstance = instance;
+    WNDCLASS wc = plainClass("Extra");
     wc.cbWndExtra = 6;
-    wc.lpszClassName = "Extra";
     ASSERT_NE(RegisterClass(&wc), 0);
     HWND main = makeWindow(RECT{0, 0, 200, 100}, WS_OVERLAPPED);
     HWND child = CreateWindow("Extra", "", WS_CHILD, 0, 0, 10, 10, main, static_cast<HMENU>(42), instance, nullptr);
@@ -243,10 +231,7 @@ TEST_F(Windows, StaleAndWrongKindHandlesAreRefused)
 
 TEST_F(Windows, NumbersInPlaceOfTextsAreNeverRead)
 {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = MAKEINTRESOURCE(0x8001);
+    WNDCLASS wc = plainClass(MAKEINTRESOURCE(0x8001));
     ASSERT_NE(RegisterClass(&wc), 0);
     HWND hwnd = CreateWindow(MAKEINTRESOURCE(0x8001), MAKEINTRESOURCE(3), WS_POPUP, 0, 0, 10, 10, 0, 0, instance, nullptr);
     ASSERT_NE(hwnd, 0);
@@ -261,10 +246,7 @@ TEST_F(Windows, NumbersInPlaceOfTextsAreNeverRead)
 
 TEST_F(Windows, ImpossibleSizesAreRefusedOrMadeEmpty)
 {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = "Huge";
+    WNDCLASS wc = plainClass("Huge");
     wc.cbWndExtra = 0x40000000;
     EXPECT_EQ(RegisterClass(&wc), 0);
     wc.cbWndExtra = -4;

@@ -7,6 +7,16 @@ class WindowTest : public MessageTest {
 protected:
     static constexpr COLORREF kDesktopColor = RGB(0, 128, 128);
 
+    // A class description of this test's instance; DefWindowProc unless another procedure is given.
+    WNDCLASS plainClass(LPCSTR name, WNDPROC proc = DefWindowProc) const
+    {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = proc;
+        wc.hInstance = instance;
+        wc.lpszClassName = name;
+        return wc;
+    }
+
     static RECT windowRect(HWND hwnd)
     {
         RECT r;

@@ -63,8 +63,8 @@ LRESULT onPaint(const Window& w)
 {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(w.handle, &ps);
-    if (hdc && (w.style & WS_MINIMIZE) && w.cls->icon)
-        DrawIcon(hdc, 0, 0, w.cls->icon);
+    if (hdc && (w.style & WS_MINIMIZE))
+        DrawIcon(hdc, 0, 0, w.cls->icon ? w.cls->icon : LoadIcon(0, IDI_APPLICATION));
     EndPaint(w.handle, &ps);
     return 0;
 }
@@ -91,6 +91,14 @@ LRESULT onGetText(const Window& w, WPARAM size, LPARAM lParam)
     return static_cast<LRESULT>(n);
 }
 
+// SC_SIZE carries the edge being dragged in its low bits (HTLEFT + n - 1); from the keyboard
+// it carries none and the arrow keys size the bottom-right corner.
+LRESULT sizingEdge(WPARAM command)
+{
+    const auto edge = static_cast<LRESULT>(command & 0x000F);
+    return edge == 0 ? HTBOTTOMRIGHT : HTLEFT + edge - 1;
+}
+
 HWND commandTarget(const Window& w)
 {
     Window* top = topLevelOf(const_cast<Window*>(&w));
@@ -107,7 +115,7 @@ LRESULT onSysCommand(Window& w, WPARAM command, LPARAM lParam)
         trackMoveSize(hwnd, HTCAPTION, MAKEPOINT(lParam));
         return 0;
     case SC_SIZE:
-        trackMoveSize(hwnd, HTLEFT + static_cast<LRESULT>(command & 0x000F) - 1, MAKEPOINT(lParam));
+        trackMoveSize(hwnd, sizingEdge(command), MAKEPOINT(lParam));
         return 0;
     case SC_MINIMIZE:
         ShowWindow(hwnd, SW_MINIMIZE);

@@ -6,6 +6,7 @@
 #include "user/rect_math.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace win16::user {
 namespace {
@@ -131,22 +132,14 @@ LRESULT hitTest(const Window& w, POINT screen)
     const bool onFrame = p.x < f.frame || p.y < f.frame || p.x >= ww - f.frame || p.y >= wh - f.frame;
     if (onFrame)
         return (w.style & WS_THICKFRAME) && !(w.style & WS_MAXIMIZE) ? sizingEdge(p, ww, wh) : HTBORDER;
-    if (in(f.closeBox))
-        return HTCLOSE;
-    if (in(f.maxBox))
-        return HTMAXBUTTON;
-    if (in(f.minBox))
-        return HTMINBUTTON;
-    if (in(f.sysBox))
-        return HTSYSMENU;
-    if (in(RECT{f.caption.left, f.caption.top, f.caption.right, f.caption.bottom + 1}))
-        return HTCAPTION;
-    if (in(f.menuBar))
-        return HTMENU;
-    if (in(f.vscroll))
-        return HTVSCROLL;
-    if (in(f.hscroll))
-        return HTHSCROLL;
+    const RECT captionWithLine{f.caption.left, f.caption.top, f.caption.right, f.caption.bottom + 1};
+    const std::pair<const RECT*, LRESULT> parts[] = {
+        {&f.closeBox, HTCLOSE}, {&f.maxBox, HTMAXBUTTON}, {&f.minBox, HTMINBUTTON}, {&f.sysBox, HTSYSMENU},
+        {&captionWithLine, HTCAPTION}, {&f.menuBar, HTMENU}, {&f.vscroll, HTVSCROLL}, {&f.hscroll, HTHSCROLL},
+    };
+    for (const auto& [part, code] : parts)
+        if (in(*part))
+            return code;
     return HTNOWHERE;
 }
 
