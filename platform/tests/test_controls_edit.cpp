@@ -329,6 +329,19 @@ TEST_F(EditTest, CutCopyPasteRoundTrip)
     EXPECT_EQ(text(hwnd), "olloheo");
 }
 
+TEST_F(EditTest, SingleLineKeepsTheTextItIsGivenAndClearsTheModifyFlag)
+{
+    HWND hwnd = edit();
+    type("x");
+    EXPECT_EQ(SendMessage(hwnd, EM_GETMODIFY, 0, 0), TRUE);
+    SetWindowText(hwnd, "one\r\ntwo");
+    EXPECT_EQ(text(hwnd), "one\r\ntwo");
+    EXPECT_EQ(SendMessage(hwnd, EM_GETLINECOUNT, 0, 0), 1);
+    EXPECT_EQ(SendMessage(hwnd, EM_GETMODIFY, 0, 0), FALSE);
+    SendMessage(hwnd, EM_SETMODIFY, TRUE, 0);
+    EXPECT_EQ(SendMessage(hwnd, EM_GETMODIFY, 0, 0), TRUE);
+}
+
 TEST_F(EditTest, PasteIntoASingleLineStopsAtTheLineEndAndKeepsTheLimit)
 {
     HWND hwnd = edit();
@@ -401,8 +414,12 @@ TEST_F(EditTest, DisabledAndReadOnlyEditsKeepTheirText)
 {
     HWND hwnd = edit(kSingle, "fixed");
     EnableWindow(hwnd, FALSE);
+    clickIn(hwnd, 5, 5);
+    type("x");
+    pressKey(VK_DELETE);
+    EXPECT_EQ(text(hwnd), "fixed");
+    EXPECT_NE(GetFocus(), hwnd);
     SendMessage(hwnd, WM_CHAR, 'x', 0);
-    SendMessage(hwnd, WM_KEYDOWN, VK_DELETE, 0);
     EXPECT_EQ(text(hwnd), "fixed");
     EnableWindow(hwnd, TRUE);
     SendMessage(hwnd, EM_SETREADONLY, TRUE, 0);

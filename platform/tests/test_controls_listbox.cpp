@@ -293,6 +293,34 @@ TEST_F(ListBoxTest, ScrollBarAndTopIndex)
     EXPECT_GT(maxPos, 0);
 }
 
+TEST_F(ListBoxTest, ClickOnTheScrollBarArrowScrollsALine)
+{
+    HWND hwnd = list();
+    for (int i = 0; i < 40; ++i)
+        SendMessage(hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("x"));
+    RECT window;
+    GetWindowRect(hwnd, &window);
+    int arrow = GetSystemMetrics(SM_CXVSCROLL);
+    click(window.right - arrow / 2 - 1, window.bottom - arrow / 2 - 1);
+    EXPECT_EQ(SendMessage(hwnd, LB_GETTOPINDEX, 0, 0), 1);
+    click(window.right - arrow / 2 - 1, window.top + arrow / 2 + 1);
+    EXPECT_EQ(SendMessage(hwnd, LB_GETTOPINDEX, 0, 0), 0);
+}
+
+TEST_F(ListBoxTest, WithoutNoIntegralHeightTheBoxShowsWholeLinesOnly)
+{
+    HWND integral = list(0, {10, 10, 210, 107});
+    HWND free = list(LBS_NOINTEGRALHEIGHT, {220, 10, 420, 107});
+    int height = static_cast<int>(SendMessage(integral, LB_GETITEMHEIGHT, 0, 0));
+    RECT a;
+    RECT b;
+    GetClientRect(integral, &a);
+    GetClientRect(free, &b);
+    EXPECT_EQ(a.bottom % height, 0);
+    EXPECT_GT(a.bottom, 97 - height);
+    EXPECT_EQ(b.bottom, 97);
+}
+
 TEST_F(ListBoxTest, DisabledListIgnoresClicksAndKeys)
 {
     HWND hwnd = list();

@@ -10,7 +10,7 @@ EditBuffer::EditBuffer(bool multiline) : isMultiline(multiline) {}
 std::string EditBuffer::normalize(std::string_view text) const
 {
     if (!isMultiline)
-        return std::string(text.substr(0, text.find_first_of("\r\n")));
+        return std::string(text);
     std::string out;
     out.reserve(text.size() + text.size() / 16);
     for (std::size_t i = 0; i < text.size(); ++i) {

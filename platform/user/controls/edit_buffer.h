@@ -17,7 +17,7 @@ public:
     bool multiline() const { return isMultiline; }
 
     // Multi-line text turns every line end (CR LF, CR or LF) into CR LF; a single line
-    // keeps the text up to its first line end.
+    // keeps the text as it is.
     std::string normalize(std::string_view text) const;
     void setText(std::string_view text);
     // Replaces [start, end) by already normalised text.

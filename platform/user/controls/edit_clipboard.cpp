@@ -66,6 +66,7 @@ void editCut(HWND hwnd, EditState& s)
         editClear(hwnd, s);
 }
 
+// A single line takes the clipboard's text up to its first line end.
 void editPaste(HWND hwnd, EditState& s)
 {
     if (isReadOnly(hwnd))
@@ -77,6 +78,8 @@ void editPaste(HWND hwnd, EditState& s)
             return;
         text = clipboardText();
     }
+    if (!s.buffer.multiline())
+        text = text.substr(0, text.find_first_of("\r\n"));
     if (!text.empty())
         replaceSelection(hwnd, s, text, true);
 }
