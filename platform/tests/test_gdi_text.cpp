@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -376,6 +377,39 @@ TEST_F(FontTest, HugeRequestsAreHeldToTheLargestSize)
     EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, 400);
     EXPECT_TRUE(TextOut(hdc, 0, 0, "W", 1));
     EXPECT_GT(countPixels(RECT{0, 0, 400, 400}, kBlack), 1000);
+}
+
+} // namespace
+
+namespace {
+
+// The pixels one character leaves, drawn alone at a fixed place.
+std::vector<COLORREF> picture(HDC hdc, const char* c)
+{
+    const RECT area{0, 0, 40, 40};
+    FillRect(hdc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    TextOut(hdc, 5, 5, c, 1);
+    std::vector<COLORREF> out;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            out.push_back(GetPixel(hdc, x, y));
+    return out;
+}
+
+// Bytes are code page 1252: 0x80 is the euro sign, unassigned bytes share the missing-glyph box.
+TEST_F(GdiTest, AnsiBytesShowTheirCharacters)
+{
+    const std::vector<COLORREF> euro = picture(hdc, "\x80");
+    const std::vector<COLORREF> unassigned = picture(hdc, "\x81");
+    EXPECT_EQ(picture(hdc, "\x8d"), unassigned);
+    EXPECT_NE(euro, unassigned);
+    EXPECT_NE(picture(hdc, "\x9c"), unassigned); // oe ligature
+    picture(hdc, "a");
+    const RECT plain = inkBox(RECT{0, 0, 40, 40});
+    picture(hdc, "\xe4");
+    const RECT umlaut = inkBox(RECT{0, 0, 40, 40});
+    EXPECT_LT(umlaut.top, plain.top);
+    EXPECT_EQ(umlaut.bottom, plain.bottom);
 }
 
 } // namespace
