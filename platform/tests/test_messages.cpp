@@ -180,6 +180,16 @@ TEST_F(Messages, GetMessageAsksTheIdleProcedureForInput)
     Win16SetIdleProc(nullptr, nullptr);
 }
 
+TEST_F(Messages, AnEmptyPeekGivesTheIdleProcedureItsTurn)
+{
+    Win16SetIdleProc([](void* p) { PostMessage(*static_cast<HWND*>(p), kSecond, 0, 0); }, &hwnd);
+    MSG msg{};
+    EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD));
+    ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, kSecond);
+    Win16SetIdleProc(nullptr, nullptr);
+}
+
 TEST_F(Messages, GetMessageWithNothingToWaitForStopsWithAnError)
 {
     EXPECT_EXIT(

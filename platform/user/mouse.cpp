@@ -101,7 +101,7 @@ Window* mouseTarget(POINT pt, LRESULT& hit)
 {
     if (Window* w = windowFromHandle(capture)) {
         hit = HTCLIENT;
-        return w;
+        return takesInput(*w) ? w : nullptr;
     }
     Window* w = windowAt(pt);
     while (w) {
