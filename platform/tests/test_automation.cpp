@@ -6,6 +6,8 @@
 #include "layer_test.h"
 #include "png_image.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -137,9 +139,16 @@ protected:
 
     static constexpr COLORREF kClickedColour = RGB(10, 200, 30);
 
-    std::string scriptPath = ::testing::TempDir() + "keltaris_script_test.txt";
-    std::string shotPath = ::testing::TempDir() + "keltaris_script_shot.png";
-    std::string dumpPath = ::testing::TempDir() + "keltaris_script_dump.txt";
+    // Files of their own for each test process, since tests run side by side.
+    static std::string scratch(const char* suffix)
+    {
+        return ::testing::TempDir() + "keltaris_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + suffix;
+    }
+
+    std::string scriptPath = scratch("_script.txt");
+    std::string shotPath = scratch("_shot.png");
+    std::string dumpPath = scratch("_dump.txt");
     HWND hwnd = 0;
 
 private:
@@ -273,7 +282,7 @@ TEST_F(ScriptDeathTest, SnapshotThatCannotBeWrittenStopsWithTheLine)
             start(script);
             runLoop();
         },
-        ::testing::ExitedWithCode(2), "keltaris_script_test.txt:2: cannot write");
+        ::testing::ExitedWithCode(2), "_script.txt:2: cannot write");
 }
 
 } // namespace

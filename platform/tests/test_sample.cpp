@@ -100,8 +100,7 @@ protected:
     void SetUp() override
     {
         LayerTest::SetUp();
-        dir = fs::path(::testing::TempDir()) /
-              ("keltaris_sample_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = fs::path(::testing::TempDir()) / ("keltaris_sample_" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -2,6 +2,8 @@
 #include "layer_test.h"
 #include "png_image.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -23,7 +25,8 @@ protected:
         DeleteObject(brush);
     }
 
-    std::string path = ::testing::TempDir() + "keltaris_snapshot_test.png";
+    // A file of its own for each test process, since tests run side by side.
+    std::string path = ::testing::TempDir() + "keltaris_" + std::to_string(getpid()) + "_snapshot.png";
 };
 
 TEST_F(SnapshotTest, FileHoldsEveryPixelOfTheScreen)
@@ -82,7 +85,7 @@ TEST_F(SnapshotTest, FailsWithoutLeavingAFile)
 TEST_F(SnapshotTest, FailedSnapshotKeepsWhatWasThereAndLeavesNoPartialFile)
 {
     // A directory in the way: the image is written, but cannot take the directory's place.
-    const std::string directory = ::testing::TempDir() + "keltaris_snapshot_dir";
+    const std::string directory = path + "_dir";
     std::filesystem::create_directory(directory);
     EXPECT_FALSE(Win16Snapshot(directory.c_str()));
     EXPECT_TRUE(std::filesystem::is_directory(directory));
