@@ -74,19 +74,21 @@ void frame(const DC& dc, const RECT& area, std::uint32_t pixel)
 }
 
 // What FillRect and FrameRect work on: the DC, the area on the screen and the brush's pixel.
+// A hollow brush gives a target that paints nothing.
 struct BrushTarget {
     const DC* dc;
     RECT area;
+    bool paints;
     std::uint32_t pixel;
 };
 
 std::optional<BrushTarget> brushTarget(HDC hdc, const RECT* lprc, HBRUSH hbr)
 {
     const DC* dc = dcFromHandle(hdc);
-    const std::optional<COLORREF> color = brushColor(hbr);
-    if (dc == nullptr || lprc == nullptr || !color)
+    const std::optional<BrushPaint> paint = brushPaint(hbr);
+    if (dc == nullptr || lprc == nullptr || !paint)
         return std::nullopt;
-    return BrushTarget{dc, dc->toScreen(*lprc), toPixel(*color)};
+    return BrushTarget{dc, dc->toScreen(*lprc), paint->paints, toPixel(paint->color)};
 }
 
 } // namespace
@@ -101,7 +103,8 @@ int FillRect(HDC hdc, const RECT* lprc, HBRUSH hbr)
     const std::optional<BrushTarget> target = brushTarget(hdc, lprc, hbr);
     if (!target)
         return 0;
-    raster::fill(target->dc->clipRects, target->area, target->pixel);
+    if (target->paints)
+        raster::fill(target->dc->clipRects, target->area, target->pixel);
     return 1;
 }
 
@@ -110,7 +113,7 @@ int FrameRect(HDC hdc, const RECT* lprc, HBRUSH hbr)
     const std::optional<BrushTarget> target = brushTarget(hdc, lprc, hbr);
     if (!target)
         return 0;
-    if (!isEmpty(target->area))
+    if (target->paints && !isEmpty(target->area))
         frame(*target->dc, target->area, target->pixel);
     return 1;
 }

@@ -48,14 +48,14 @@ std::optional<COLORREF> sysColor(int index)
     return kScheme[static_cast<std::size_t>(index)];
 }
 
-std::optional<COLORREF> brushColor(HBRUSH hbr)
+std::optional<BrushPaint> brushPaint(HBRUSH hbr)
 {
     if (hbr != 0 && hbr <= kScheme.size())
-        return sysColor(hbr - 1);
+        return BrushPaint{true, kScheme[hbr - 1u]};
     const Brush* b = lookup<Brush>(hbr);
-    if (b == nullptr || b->hollow)
+    if (b == nullptr)
         return std::nullopt;
-    return b->color;
+    return BrushPaint{!b->hollow, b->color};
 }
 
 void createSysColorBrushes()

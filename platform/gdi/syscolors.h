@@ -9,9 +9,13 @@ namespace win16::gdi {
 
 // The colour of a COLOR_* index, or none for an unknown index.
 std::optional<COLORREF> sysColor(int index);
-// The colour a FillRect brush argument stands for: a brush handle, or a COLOR_* index + 1 as
-// class backgrounds give it. None for a bad handle; hollow brushes give none as well.
-std::optional<COLORREF> brushColor(HBRUSH hbr);
+// What a FillRect brush argument paints: a brush handle, or a COLOR_* index + 1 as class
+// backgrounds give it. A hollow brush paints nothing; a bad handle gives none.
+struct BrushPaint {
+    bool paints;
+    COLORREF color;
+};
+std::optional<BrushPaint> brushPaint(HBRUSH hbr);
 // Stock brushes of every system colour, made at start-up.
 void createSysColorBrushes();
 

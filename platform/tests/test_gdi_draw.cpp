@@ -17,11 +17,15 @@ TEST_F(GdiTest, FillRectCoversExactlyItsRectangle)
     EXPECT_TRUE(DeleteObject(red));
 }
 
-TEST_F(GdiTest, FillRectTakesSystemColourIndexPlusOne)
+TEST_F(GdiTest, FillRectTakesSystemColourIndexPlusOneAndHollowPaintsNothing)
 {
     const RECT r{0, 0, 4, 4};
     EXPECT_EQ(FillRect(hdc, &r, static_cast<HBRUSH>(COLOR_BTNFACE + 1)), 1);
     EXPECT_EQ(GetPixel(hdc, 1, 1), RGB(192, 192, 192));
+    const RECT other{10, 10, 14, 14};
+    EXPECT_EQ(FillRect(hdc, &other, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))), 1);
+    EXPECT_EQ(FrameRect(hdc, &other, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))), 1);
+    EXPECT_EQ(countPixels(RECT{10, 10, 14, 14}, kWhite), 16);
 }
 
 TEST_F(GdiTest, RectangleOutlinesWithPenAndFillsWithBrush)
