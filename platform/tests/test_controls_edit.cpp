@@ -385,8 +385,7 @@ TEST_F(EditTest, FocusNotificationsAndCaret)
 TEST_F(EditTest, AutoHScrollKeepsTheCaretInView)
 {
     HWND hwnd = edit(kSingle, "", {10, 10, 70, 34});
-    for (int i = 0; i < 40; ++i)
-        type("w");
+    type(std::string(40, 'w').c_str());
     EXPECT_EQ(text(hwnd).size(), 40u);
     POINT caret{};
     GetCaretPos(&caret);
@@ -402,8 +401,7 @@ TEST_F(EditTest, AutoHScrollKeepsTheCaretInView)
 TEST_F(EditTest, WithoutAutoHScrollTheTextStopsAtTheRightEdge)
 {
     HWND hwnd = edit(WS_BORDER, "", {10, 10, 70, 34});
-    for (int i = 0; i < 40; ++i)
-        type("w");
+    type(std::string(40, 'w').c_str());
     std::string typed = text(hwnd);
     EXPECT_GT(typed.size(), 0u);
     EXPECT_LT(typed.size(), 40u);

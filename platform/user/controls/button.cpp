@@ -99,11 +99,8 @@ bool acceptsInput(HWND hwnd)
 
 void cancelPress(HWND hwnd, ButtonState& s)
 {
-    bool hadCapture = s.tracking && GetCapture() == hwnd;
-    s.tracking = false;
+    endMousePress(hwnd, s.tracking);
     s.spaceDown = false;
-    if (hadCapture)
-        ReleaseCapture();
     setPushed(hwnd, s, false);
 }
 
@@ -214,38 +211,37 @@ LRESULT hitTest(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
-LRESULT buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT buttonMessage(HWND hwnd, ButtonState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE)
-        states.create(hwnd);
-    ButtonState* s = states.find(hwnd);
-    if (!s)
-        return DefWindowProc(hwnd, msg, wParam, lParam);
     switch (msg) {
-    case WM_PAINT: paintButton(hwnd, *s); return 0;
+    case WM_PAINT: paintButton(hwnd, s); return 0;
     case WM_ERASEBKGND: return TRUE;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: onButtonDown(hwnd, *s); return 0;
-    case WM_MOUSEMOVE: onMouseMove(hwnd, *s, lParam); return 0;
-    case WM_LBUTTONUP: onButtonUp(hwnd, *s); return 0;
-    case WM_KEYDOWN: onKeyDown(hwnd, *s, wParam); return 0;
-    case WM_KEYUP: onKeyUp(hwnd, *s, wParam); return 0;
-    case WM_SETFOCUS: onSetFocus(hwnd, *s); return 0;
-    case WM_KILLFOCUS: onKillFocus(hwnd, *s); return 0;
-    case WM_ENABLE: return onEnable(hwnd, *s, wParam);
+    case WM_LBUTTONDBLCLK: onButtonDown(hwnd, s); return 0;
+    case WM_MOUSEMOVE: onMouseMove(hwnd, s, lParam); return 0;
+    case WM_LBUTTONUP: onButtonUp(hwnd, s); return 0;
+    case WM_KEYDOWN: onKeyDown(hwnd, s, wParam); return 0;
+    case WM_KEYUP: onKeyUp(hwnd, s, wParam); return 0;
+    case WM_SETFOCUS: onSetFocus(hwnd, s); return 0;
+    case WM_KILLFOCUS: onKillFocus(hwnd, s); return 0;
+    case WM_ENABLE: return onEnable(hwnd, s, wParam);
     case WM_SETTEXT: return onSetText(hwnd, lParam);
-    case WM_SETFONT: setFont(hwnd, s->font, wParam, lParam); return 0;
-    case WM_GETFONT: return s->font;
+    case WM_SETFONT: setFont(hwnd, s.font, wParam, lParam); return 0;
+    case WM_GETFONT: return s.font;
     case WM_GETDLGCODE: return dialogCode(hwnd);
     case WM_NCHITTEST: return hitTest(hwnd, msg, wParam, lParam);
-    case BM_GETCHECK: return static_cast<LRESULT>(s->check);
-    case BM_SETCHECK: setCheck(hwnd, *s, wParam); return 0;
-    case BM_GETSTATE: return getState(*s);
-    case BM_SETSTATE: setPushed(hwnd, *s, wParam != 0); return 0;
+    case BM_GETCHECK: return static_cast<LRESULT>(s.check);
+    case BM_SETCHECK: setCheck(hwnd, s, wParam); return 0;
+    case BM_GETSTATE: return getState(s);
+    case BM_SETSTATE: setPushed(hwnd, s, wParam != 0); return 0;
     case BM_SETSTYLE: setStyle(hwnd, wParam, lParam); return 0;
-    case WM_NCDESTROY: states.destroy(hwnd); return DefWindowProc(hwnd, msg, wParam, lParam);
     default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
+}
+
+LRESULT buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return states.dispatch(hwnd, msg, wParam, lParam, buttonMessage);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Per-window state of a control class, created with the window and dropped with it.
 #pragma once
 
-#include "win16/types.h"
+#include "win16.h"
 
 #include <memory>
 #include <unordered_map>
@@ -23,6 +23,23 @@ public:
         return it == states.end() ? nullptr : it->second.get();
     }
     void destroy(HWND hwnd) { states.erase(hwnd); }
+
+    using Handler = LRESULT (*)(HWND, State&, UINT, WPARAM, LPARAM);
+    // The frame of a window procedure: the state is made at WM_NCCREATE and dropped at
+    // WM_NCDESTROY; a window without state gets the default handling.
+    LRESULT dispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, Handler handler)
+    {
+        if (msg == WM_NCCREATE)
+            create(hwnd);
+        State* state = find(hwnd);
+        if (!state)
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+        if (msg == WM_NCDESTROY) {
+            destroy(hwnd);
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+        }
+        return handler(hwnd, *state, msg, wParam, lParam);
+    }
 
 private:
     std::unordered_map<HWND, std::unique_ptr<State>> states;

@@ -102,6 +102,14 @@ void drawLabel(HDC hdc, std::string_view text, RECT rect, UINT format, bool enab
     DrawText(hdc, s.c_str(), static_cast<int>(s.size()), &rect, format);
 }
 
+void endMousePress(HWND hwnd, bool& tracking)
+{
+    bool wasTracking = tracking;
+    tracking = false;
+    if (wasTracking && GetCapture() == hwnd)
+        ReleaseCapture();
+}
+
 void setFont(HWND hwnd, HFONT& slot, WPARAM font, LPARAM redraw)
 {
     slot = static_cast<HFONT>(font);

@@ -59,6 +59,9 @@ private:
 // are grey and embossed.
 void drawLabel(HDC hdc, std::string_view text, RECT rect, UINT format, bool enabled, COLORREF color);
 
+// Ends a mouse press of a control: clears its flag and gives up the capture it took.
+void endMousePress(HWND hwnd, bool& tracking);
+
 // WM_SETFONT: stores the font and repaints when asked to.
 void setFont(HWND hwnd, HFONT& slot, WPARAM font, LPARAM redraw);
 

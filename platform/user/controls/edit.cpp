@@ -188,7 +188,7 @@ void onFocus(HWND hwnd, EditState& s, bool focused)
         updateCaret(hwnd, s);
         ShowCaret(hwnd);
     } else {
-        s.tracking = false;
+        endMousePress(hwnd, s.tracking);
         DestroyCaret();
     }
     redrawEdit(hwnd);
@@ -244,42 +244,41 @@ LRESULT editMessage(HWND hwnd, EditState& s, UINT msg, WPARAM wParam, LPARAM lPa
     }
 }
 
+LRESULT editWindowMessage(HWND hwnd, EditState& s, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_CREATE: return onCreate(hwnd, s, reinterpret_cast<const CREATESTRUCT*>(lParam));
+    case WM_PAINT: paintEdit(hwnd, s); return 0;
+    case WM_ERASEBKGND: return TRUE;
+    case WM_SIZE: scrollCaretIntoView(hwnd, s); redrawEdit(hwnd); return 0;
+    case WM_SETTEXT: return onSetText(hwnd, s, lParam);
+    case WM_GETTEXT: return getText(s, wParam, lParam);
+    case WM_GETTEXTLENGTH: return s.buffer.size();
+    case WM_SETFONT: onSetFont(hwnd, s, wParam, lParam); return 0;
+    case WM_GETFONT: return s.font;
+    case WM_ENABLE: redrawEdit(hwnd); return 0;
+    case WM_SETFOCUS: onFocus(hwnd, s, true); return 0;
+    case WM_KILLFOCUS: onFocus(hwnd, s, false); return 0;
+    case WM_CHAR: editChar(hwnd, s, wParam); return 0;
+    case WM_KEYDOWN: editKeyDown(hwnd, s, wParam); return 0;
+    case WM_LBUTTONDOWN: editButtonDown(hwnd, s, lParam); return 0;
+    case WM_LBUTTONDBLCLK: editDoubleClick(hwnd, s, lParam); return 0;
+    case WM_MOUSEMOVE: editMouseMove(hwnd, s, lParam); return 0;
+    case WM_LBUTTONUP: editButtonUp(hwnd, s); return 0;
+    case WM_VSCROLL: editScroll(hwnd, s, true, wParam, lParam); return 0;
+    case WM_HSCROLL: editScroll(hwnd, s, false, wParam, lParam); return 0;
+    case WM_CUT: editCut(hwnd, s); return 0;
+    case WM_COPY: editCopy(hwnd, s); return 0;
+    case WM_PASTE: editPaste(hwnd, s); return 0;
+    case WM_CLEAR: editClear(hwnd, s); return 0;
+    case WM_GETDLGCODE: return dialogCode(hwnd, s, lParam);
+    default: return editMessage(hwnd, s, msg, wParam, lParam);
+    }
+}
+
 LRESULT editProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE)
-        states.create(hwnd);
-    EditState* s = states.find(hwnd);
-    if (!s)
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    switch (msg) {
-    case WM_CREATE: return onCreate(hwnd, *s, reinterpret_cast<const CREATESTRUCT*>(lParam));
-    case WM_PAINT: paintEdit(hwnd, *s); return 0;
-    case WM_ERASEBKGND: return TRUE;
-    case WM_SIZE: scrollCaretIntoView(hwnd, *s); redrawEdit(hwnd); return 0;
-    case WM_SETTEXT: return onSetText(hwnd, *s, lParam);
-    case WM_GETTEXT: return getText(*s, wParam, lParam);
-    case WM_GETTEXTLENGTH: return s->buffer.size();
-    case WM_SETFONT: onSetFont(hwnd, *s, wParam, lParam); return 0;
-    case WM_GETFONT: return s->font;
-    case WM_ENABLE: redrawEdit(hwnd); return 0;
-    case WM_SETFOCUS: onFocus(hwnd, *s, true); return 0;
-    case WM_KILLFOCUS: onFocus(hwnd, *s, false); return 0;
-    case WM_CHAR: editChar(hwnd, *s, wParam); return 0;
-    case WM_KEYDOWN: editKeyDown(hwnd, *s, wParam); return 0;
-    case WM_LBUTTONDOWN: editButtonDown(hwnd, *s, lParam); return 0;
-    case WM_LBUTTONDBLCLK: editDoubleClick(hwnd, *s, lParam); return 0;
-    case WM_MOUSEMOVE: editMouseMove(hwnd, *s, lParam); return 0;
-    case WM_LBUTTONUP: editButtonUp(hwnd, *s); return 0;
-    case WM_VSCROLL: editScroll(hwnd, *s, true, wParam, lParam); return 0;
-    case WM_HSCROLL: editScroll(hwnd, *s, false, wParam, lParam); return 0;
-    case WM_CUT: editCut(hwnd, *s); return 0;
-    case WM_COPY: editCopy(hwnd, *s); return 0;
-    case WM_PASTE: editPaste(hwnd, *s); return 0;
-    case WM_CLEAR: editClear(hwnd, *s); return 0;
-    case WM_GETDLGCODE: return dialogCode(hwnd, *s, lParam);
-    case WM_NCDESTROY: states.destroy(hwnd); return DefWindowProc(hwnd, msg, wParam, lParam);
-    default: return editMessage(hwnd, *s, msg, wParam, lParam);
-    }
+    return states.dispatch(hwnd, msg, wParam, lParam, editWindowMessage);
 }
 
 } // namespace

@@ -190,11 +190,7 @@ void editMouseMove(HWND hwnd, EditState& s, LPARAM lParam)
 
 void editButtonUp(HWND hwnd, EditState& s)
 {
-    if (!s.tracking)
-        return;
-    s.tracking = false;
-    if (GetCapture() == hwnd)
-        ReleaseCapture();
+    endMousePress(hwnd, s.tracking);
 }
 
 } // namespace win16::user::controls

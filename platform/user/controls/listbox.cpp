@@ -205,11 +205,8 @@ void onSetRedraw(HWND hwnd, ListBoxState& s, WPARAM on)
 void onFocus(HWND hwnd, ListBoxState& s, bool focused)
 {
     s.focused = focused;
-    if (!focused && s.tracking) {
-        s.tracking = false;
-        if (GetCapture() == hwnd)
-            ReleaseCapture();
-    }
+    if (!focused)
+        endMousePress(hwnd, s.tracking);
     listChanged(hwnd, s);
     notifyListParent(hwnd, focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
 }
@@ -246,35 +243,34 @@ LRESULT listBoxMessage(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wParam, LPAR
     }
 }
 
+LRESULT listBoxWindowMessage(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_CREATE: return onCreate(hwnd, s);
+    case WM_PAINT: paintListBox(hwnd, s); return 0;
+    case WM_ERASEBKGND: return TRUE;
+    case WM_SIZE: setTop(hwnd, s, s.top); listChanged(hwnd, s); return 0;
+    case WM_SETFONT: onSetFont(hwnd, s, wParam, lParam); return 0;
+    case WM_GETFONT: return s.font;
+    case WM_SETREDRAW: onSetRedraw(hwnd, s, wParam); return 0;
+    case WM_ENABLE: listChanged(hwnd, s); return 0;
+    case WM_SETFOCUS: onFocus(hwnd, s, true); return 0;
+    case WM_KILLFOCUS: onFocus(hwnd, s, false); return 0;
+    case WM_LBUTTONDOWN: listButtonDown(hwnd, s, lParam, false); return 0;
+    case WM_LBUTTONDBLCLK: listButtonDown(hwnd, s, lParam, true); return 0;
+    case WM_MOUSEMOVE: listMouseMove(hwnd, s, lParam); return 0;
+    case WM_LBUTTONUP: listButtonUp(hwnd, s); return 0;
+    case WM_KEYDOWN: listKeyDown(hwnd, s, wParam); return 0;
+    case WM_CHAR: listChar(hwnd, s, wParam); return 0;
+    case WM_VSCROLL: listScroll(hwnd, s, wParam, lParam); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    default: return listBoxMessage(hwnd, s, msg, wParam, lParam);
+    }
+}
+
 LRESULT listBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE)
-        states.create(hwnd);
-    ListBoxState* s = states.find(hwnd);
-    if (!s)
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    switch (msg) {
-    case WM_CREATE: return onCreate(hwnd, *s);
-    case WM_PAINT: paintListBox(hwnd, *s); return 0;
-    case WM_ERASEBKGND: return TRUE;
-    case WM_SIZE: setTop(hwnd, *s, s->top); listChanged(hwnd, *s); return 0;
-    case WM_SETFONT: onSetFont(hwnd, *s, wParam, lParam); return 0;
-    case WM_GETFONT: return s->font;
-    case WM_SETREDRAW: onSetRedraw(hwnd, *s, wParam); return 0;
-    case WM_ENABLE: listChanged(hwnd, *s); return 0;
-    case WM_SETFOCUS: onFocus(hwnd, *s, true); return 0;
-    case WM_KILLFOCUS: onFocus(hwnd, *s, false); return 0;
-    case WM_LBUTTONDOWN: listButtonDown(hwnd, *s, lParam, false); return 0;
-    case WM_LBUTTONDBLCLK: listButtonDown(hwnd, *s, lParam, true); return 0;
-    case WM_MOUSEMOVE: listMouseMove(hwnd, *s, lParam); return 0;
-    case WM_LBUTTONUP: listButtonUp(hwnd, *s); return 0;
-    case WM_KEYDOWN: listKeyDown(hwnd, *s, wParam); return 0;
-    case WM_CHAR: listChar(hwnd, *s, wParam); return 0;
-    case WM_VSCROLL: listScroll(hwnd, *s, wParam, lParam); return 0;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_NCDESTROY: states.destroy(hwnd); return DefWindowProc(hwnd, msg, wParam, lParam);
-    default: return listBoxMessage(hwnd, *s, msg, wParam, lParam);
-    }
+    return states.dispatch(hwnd, msg, wParam, lParam, listBoxWindowMessage);
 }
 
 } // namespace

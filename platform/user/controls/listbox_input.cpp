@@ -75,9 +75,7 @@ void listButtonUp(HWND hwnd, ListBoxState& s)
 {
     if (!s.tracking)
         return;
-    s.tracking = false;
-    if (GetCapture() == hwnd)
-        ReleaseCapture();
+    endMousePress(hwnd, s.tracking);
     if (s.selected != s.selectedAtPress)
         notifyListParent(hwnd, LBN_SELCHANGE);
 }

@@ -119,28 +119,27 @@ LRESULT onSetIcon(HWND hwnd, StaticState& s, WPARAM icon)
     return old;
 }
 
-LRESULT staticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT staticMessage(HWND hwnd, StaticState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE)
-        states.create(hwnd);
-    StaticState* s = states.find(hwnd);
-    if (!s)
-        return DefWindowProc(hwnd, msg, wParam, lParam);
     switch (msg) {
-    case WM_CREATE: return onCreate(hwnd, *s, reinterpret_cast<const CREATESTRUCT*>(lParam));
-    case WM_PAINT: paint(hwnd, *s); return 0;
+    case WM_CREATE: return onCreate(hwnd, s, reinterpret_cast<const CREATESTRUCT*>(lParam));
+    case WM_PAINT: paint(hwnd, s); return 0;
     case WM_ERASEBKGND: return TRUE;
-    case WM_SETTEXT: return onSetText(hwnd, *s, lParam);
-    case WM_SETFONT: setFont(hwnd, s->font, wParam, lParam); return 0;
-    case WM_GETFONT: return s->font;
-    case STM_SETICON: return onSetIcon(hwnd, *s, wParam);
-    case STM_GETICON: return s->icon;
+    case WM_SETTEXT: return onSetText(hwnd, s, lParam);
+    case WM_SETFONT: setFont(hwnd, s.font, wParam, lParam); return 0;
+    case WM_GETFONT: return s.font;
+    case STM_SETICON: return onSetIcon(hwnd, s, wParam);
+    case STM_GETICON: return s.icon;
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
     case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_GETDLGCODE: return DLGC_STATIC;
-    case WM_NCDESTROY: states.destroy(hwnd); return DefWindowProc(hwnd, msg, wParam, lParam);
     default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
+}
+
+LRESULT staticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return states.dispatch(hwnd, msg, wParam, lParam, staticMessage);
 }
 
 } // namespace
