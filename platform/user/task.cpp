@@ -66,11 +66,12 @@ TaskScope::~TaskScope()
     current = previous;
 }
 
+// The state left by stopMessaging (or never touched) is the state to start from; only what
+// depends on the settings and the host is set here.
 void startMessaging(HINSTANCE programInstance)
 {
-    stopMessaging();
+    tasks().clear();
     current = createTask(programInstance);
-    resetInput();
     resetMouse();
     resetKeyboard();
 }
