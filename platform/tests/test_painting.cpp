@@ -255,3 +255,16 @@ TEST_F(Painting, AParentThatDrawsOverItsChildrenHasThemPaintedAfterIt)
         DestroyWindow(parent);
     }
 }
+
+TEST_F(Painting, RaisingTheTopWindowAgainPaintsNothing)
+{
+    HWND lower = makeWindow(RECT{0, 0, 200, 200});
+    HWND upper = makeWindow(RECT{100, 100, 300, 300});
+    paints.clear();
+    BringWindowToTop(upper);
+    pumpMessages();
+    EXPECT_TRUE(paints.empty());
+    BringWindowToTop(lower);
+    pumpMessages();
+    ASSERT_FALSE(paintsOf(lower).empty()) << "the part it covered before shows now";
+}

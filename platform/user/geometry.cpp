@@ -166,8 +166,12 @@ BOOL SetWindowPos(HWND hwnd, HWND hwndInsertAfter, int x, int y, int cx, int cy,
     if (!(uFlags & SWP_NOSIZE))
         r = RECT{r.left, r.top, r.left + std::max(cx, 0), r.top + std::max(cy, 0)};
     w->rect = r;
-    if (!(uFlags & SWP_NOZORDER))
+    bool restacked = false;
+    if (!(uFlags & SWP_NOZORDER)) {
+        const std::vector<HWND> oldOrder = siblingsOf(*w);
         placeAfter(*w, hwndInsertAfter);
+        restacked = oldOrder != siblingsOf(*w);
+    }
     if (uFlags & SWP_SHOWWINDOW)
         w->style |= WS_VISIBLE;
     if (uFlags & SWP_HIDEWINDOW)
@@ -182,7 +186,7 @@ BOOL SetWindowPos(HWND hwnd, HWND hwndInsertAfter, int x, int y, int cx, int cy,
     const bool shown = isShown(*w);
     if (!(uFlags & SWP_NOREDRAW)) {
         const bool changed = !EqualRect(&oldRect, &w->rect) || !EqualRect(&oldClient, &w->client) ||
-                             oldStyle != w->style || !(uFlags & SWP_NOZORDER) || (uFlags & SWP_FRAMECHANGED);
+                             oldStyle != w->style || restacked || (uFlags & SWP_FRAMECHANGED);
         if (wasShown && changed)
             invalidateScreenArea(oldScreen);
         if (shown && changed)
