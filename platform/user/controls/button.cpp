@@ -108,10 +108,7 @@ void onButtonDown(HWND hwnd, ButtonState& s)
 {
     if (!acceptsInput(hwnd))
         return;
-    if (GetFocus() != hwnd)
-        SetFocus(hwnd);
-    s.tracking = true;
-    SetCapture(hwnd);
+    beginMousePress(hwnd, s.tracking);
     setPushed(hwnd, s, true);
 }
 
@@ -239,16 +236,11 @@ LRESULT buttonMessage(HWND hwnd, ButtonState& s, UINT msg, WPARAM wParam, LPARAM
     }
 }
 
-LRESULT buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    return states.dispatch(hwnd, msg, wParam, lParam, buttonMessage);
-}
-
 } // namespace
 
 WNDPROC buttonWindowProc()
 {
-    return buttonProc;
+    return stateProc<states, buttonMessage>;
 }
 
 } // namespace win16::user::controls

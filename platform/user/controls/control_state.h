@@ -45,4 +45,11 @@ private:
     std::unordered_map<HWND, std::unique_ptr<State>> states;
 };
 
+// The window procedure of a control class: its state table and its message handler.
+template <auto& table, auto handler>
+LRESULT stateProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return table.dispatch(hwnd, msg, wParam, lParam, handler);
+}
+
 } // namespace win16::user::controls

@@ -102,6 +102,14 @@ void drawLabel(HDC hdc, std::string_view text, RECT rect, UINT format, bool enab
     DrawText(hdc, s.c_str(), static_cast<int>(s.size()), &rect, format);
 }
 
+void beginMousePress(HWND hwnd, bool& tracking)
+{
+    if (GetFocus() != hwnd)
+        SetFocus(hwnd);
+    tracking = true;
+    SetCapture(hwnd);
+}
+
 void endMousePress(HWND hwnd, bool& tracking)
 {
     bool wasTracking = tracking;

@@ -59,6 +59,8 @@ private:
 // are grey and embossed.
 void drawLabel(HDC hdc, std::string_view text, RECT rect, UINT format, bool enabled, COLORREF color);
 
+// Starts a mouse press of a control: it takes the focus and the capture.
+void beginMousePress(HWND hwnd, bool& tracking);
 // Ends a mouse press of a control: clears its flag and gives up the capture it took.
 void endMousePress(HWND hwnd, bool& tracking);
 

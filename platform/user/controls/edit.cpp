@@ -276,11 +276,6 @@ LRESULT editWindowMessage(HWND hwnd, EditState& s, UINT msg, WPARAM wParam, LPAR
     }
 }
 
-LRESULT editProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    return states.dispatch(hwnd, msg, wParam, lParam, editWindowMessage);
-}
-
 } // namespace
 
 bool replaceSelection(HWND hwnd, EditState& s, std::string_view text, bool byUser)
@@ -341,7 +336,7 @@ void moveCaret(HWND hwnd, EditState& s, int position, bool extend)
 
 WNDPROC editWindowProc()
 {
-    return editProc;
+    return stateProc<states, editWindowMessage>;
 }
 
 } // namespace win16::user::controls

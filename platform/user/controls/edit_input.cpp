@@ -165,10 +165,7 @@ void editButtonDown(HWND hwnd, EditState& s, LPARAM lParam)
 {
     if (!IsWindowEnabled(hwnd))
         return;
-    if (GetFocus() != hwnd)
-        SetFocus(hwnd);
-    s.tracking = true;
-    SetCapture(hwnd);
+    beginMousePress(hwnd, s.tracking);
     s.desiredX = -1;
     moveCaret(hwnd, s, positionAt(hwnd, s, MAKEPOINT(lParam)), keyDown(VK_SHIFT));
 }

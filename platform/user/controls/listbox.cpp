@@ -268,16 +268,11 @@ LRESULT listBoxWindowMessage(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wParam
     }
 }
 
-LRESULT listBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    return states.dispatch(hwnd, msg, wParam, lParam, listBoxWindowMessage);
-}
-
 } // namespace
 
 WNDPROC listBoxWindowProc()
 {
-    return listBoxProc;
+    return stateProc<states, listBoxWindowMessage>;
 }
 
 } // namespace win16::user::controls

@@ -52,11 +52,8 @@ void listButtonDown(HWND hwnd, ListBoxState& s, LPARAM lParam, bool doubleClick)
 {
     if (!IsWindowEnabled(hwnd))
         return;
-    if (GetFocus() != hwnd)
-        SetFocus(hwnd);
-    s.tracking = true;
     s.selectedAtPress = s.selected;
-    SetCapture(hwnd);
+    beginMousePress(hwnd, s.tracking);
     POINT pt = MAKEPOINT(lParam);
     int index = itemAt(hwnd, s, pt.y);
     if (index >= 0)

@@ -137,16 +137,11 @@ LRESULT staticMessage(HWND hwnd, StaticState& s, UINT msg, WPARAM wParam, LPARAM
     }
 }
 
-LRESULT staticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    return states.dispatch(hwnd, msg, wParam, lParam, staticMessage);
-}
-
 } // namespace
 
 WNDPROC staticWindowProc()
 {
-    return staticProc;
+    return stateProc<states, staticMessage>;
 }
 
 } // namespace win16::user::controls
