@@ -36,4 +36,8 @@ BOOL SetCurrentDirectory(LPCSTR lpPathName);
 // Returns the new task's instance (>= 32) or an error code below 32.
 UINT WinExec(LPCSTR lpCmdLine, UINT nCmdShow);
 
+// nNumber * nNumerator / nDenominator without overflow of the product, rounded half away from
+// zero; -1 when the denominator is 0 or the result does not fit.
+int MulDiv(int nNumber, int nNumerator, int nDenominator);
+
 } // extern "C"
