@@ -166,6 +166,20 @@ TEST_F(RadioGroupTest, SentButtonMessagesCheckLikeAClick)
     EXPECT_EQ(withCode(BN_CLICKED).size(), 1u);
 }
 
+TEST_F(RadioGroupTest, DialogButtonHelpersCheckByIdentifier)
+{
+    EXPECT_EQ(IsDlgButtonChecked(parent, 201), BST_CHECKED);
+    EXPECT_TRUE(CheckRadioButton(parent, 201, 203, 202));
+    EXPECT_EQ(IsDlgButtonChecked(parent, 201), BST_UNCHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(parent, 202), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(parent, 203), BST_UNCHECKED);
+    EXPECT_TRUE(CheckDlgButton(parent, 301, BST_UNCHECKED));
+    EXPECT_EQ(IsDlgButtonChecked(parent, 301), BST_UNCHECKED);
+    EXPECT_FALSE(CheckDlgButton(parent, 999, BST_CHECKED));
+    EXPECT_EQ(IsDlgButtonChecked(parent, 999), 0);
+    EXPECT_TRUE(notifications.empty());
+}
+
 TEST_F(ButtonTest, DisabledButtonIgnoresMouseAndSpace)
 {
     HWND hwnd = button(BS_AUTOCHECKBOX);

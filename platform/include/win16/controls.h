@@ -73,6 +73,14 @@ constexpr WPARAM BST_INDETERMINATE = 0x0002;
 constexpr LRESULT BST_PUSHED = 0x0004;
 constexpr LRESULT BST_FOCUS = 0x0008;
 
+extern "C" {
+// Check boxes and radio buttons of a dialog by identifier. CheckRadioButton checks one
+// button of the identifiers first..last and unchecks the others of that range.
+BOOL CheckDlgButton(HWND hDlg, int nIDButton, UINT uCheck);
+UINT IsDlgButtonChecked(HWND hDlg, int nIDButton);
+BOOL CheckRadioButton(HWND hDlg, int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
+} // extern "C"
+
 constexpr WORD BN_CLICKED = 0;
 constexpr WORD BN_PAINT = 1;
 constexpr WORD BN_HILITE = 2;
