@@ -16,18 +16,6 @@ HFONT makeFont(const DLGDESC& desc)
                       desc.lpszFaceName);
 }
 
-// Grows or shrinks the window so that its client area has the given size.
-void fitClient(HWND hwnd, int cx, int cy)
-{
-    RECT wr;
-    RECT cr;
-    GetWindowRect(hwnd, &wr);
-    GetClientRect(hwnd, &cr);
-    const int w = cx + (wr.right - wr.left) - cr.right;
-    const int h = cy + (wr.bottom - wr.top) - cr.bottom;
-    SetWindowPos(hwnd, 0, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 bool createControl(HWND hDlg, const DialogState& d, HINSTANCE instance, const DLGITEMDESC& item)
 {
     if (!item.lpszClass)
@@ -52,6 +40,20 @@ WORD firstDefaultButton(HWND hDlg)
 }
 
 } // namespace
+
+void fitClient(HWND hwnd, int cx, int cy)
+{
+    // The frame's size is measured on a window larger than any frame, then taken off.
+    constexpr int kRoomForFrame = 200;
+    SetWindowPos(hwnd, 0, 0, 0, cx + kRoomForFrame, cy + kRoomForFrame, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT wr;
+    RECT cr;
+    GetWindowRect(hwnd, &wr);
+    GetClientRect(hwnd, &cr);
+    const int w = cx + (wr.right - wr.left) - cr.right;
+    const int h = cy + (wr.bottom - wr.top) - cr.bottom;
+    SetWindowPos(hwnd, 0, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 HWND createDialog(HINSTANCE instance, const DLGDESC& desc, HWND owner, DLGPROC proc, LPARAM param)
 {

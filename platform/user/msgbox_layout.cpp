@@ -122,18 +122,17 @@ SIZE layOut(HWND box, const BoxSpec& spec)
 // Sizes the box for its client area and centres it on the owner, or on the screen.
 void place(HWND box, HWND owner, SIZE client)
 {
+    fitClient(box, client.cx, client.cy);
     RECT wr;
-    RECT cr;
     GetWindowRect(box, &wr);
-    GetClientRect(box, &cr);
-    const int w = client.cx + (wr.right - wr.left) - cr.right;
-    const int h = client.cy + (wr.bottom - wr.top) - cr.bottom;
+    const int w = wr.right - wr.left;
+    const int h = wr.bottom - wr.top;
     RECT ref{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     if (owner && IsWindowVisible(owner) && !IsIconic(owner))
         GetWindowRect(owner, &ref);
     const int x = std::clamp(ref.left + (ref.right - ref.left - w) / 2, 0, std::max(0, GetSystemMetrics(SM_CXSCREEN) - w));
     const int y = std::clamp(ref.top + (ref.bottom - ref.top - h) / 2, 0, std::max(0, GetSystemMetrics(SM_CYSCREEN) - h));
-    SetWindowPos(box, 0, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(box, 0, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace
