@@ -257,3 +257,19 @@ TEST_F(Windows, ImpossibleSizesAreRefusedOrMadeEmpty)
     EXPECT_EQ(clientRect(hwnd), (RECT{0, 0, 0, 0}));
     pumpMessages();
 }
+
+TEST_F(Windows, AWindowMayDestroyItselfWhileItIsBeingMadeOrShown)
+{
+    for (UINT fatal : {WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_GETMINMAXINFO, WM_NCCALCSIZE}) {
+        SCOPED_TRACE(fatal);
+        reaction = [fatal](HWND hwnd, UINT msg, WPARAM, LPARAM) -> LRESULT {
+            if (msg == fatal)
+                DestroyWindow(hwnd);
+            return 0;
+        };
+        HWND hwnd = CreateWindow(kPlainClass, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_MAXIMIZE, 0, 0, 100, 100, 0,
+                                 0, instance, nullptr);
+        EXPECT_EQ(hwnd, 0);
+        pumpMessages();
+    }
+}

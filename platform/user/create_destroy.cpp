@@ -143,6 +143,8 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
     if (!windowFromHandle(hwnd))
         return 0;
     recalcClient(*w);
+    if (!windowFromHandle(hwnd))
+        return 0;
     if (SendMessage(hwnd, WM_CREATE, 0, csParam) == -1) {
         DestroyWindow(hwnd);
         return 0;
@@ -150,8 +152,10 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
     if (!windowFromHandle(hwnd))
         return 0;
     sendSize(*w);
+    if (!windowFromHandle(hwnd))
+        return 0;
     sendMove(*w);
-    if (dwStyle & WS_VISIBLE)
+    if ((dwStyle & WS_VISIBLE) && windowFromHandle(hwnd))
         ShowWindow(hwnd, initialShow(dwStyle));
     return IsWindow(hwnd) ? hwnd : 0;
 }

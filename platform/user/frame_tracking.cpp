@@ -209,9 +209,10 @@ bool trackCaptionButton(HWND hwnd, LRESULT hit)
         if (msg.message != WM_MOUSEMOVE)
             break;
     }
-    if ((w = windowFromHandle(hwnd)) != nullptr && over)
+    w = windowFromHandle(hwnd);
+    if (w && over)
         paintFrame(*w);
-    return over;
+    return w && over;
 }
 
 void trackScrollBar(HWND hwnd, LRESULT hit, POINT start)

@@ -85,9 +85,10 @@ void raiseInSiblings(Window& w)
 
 void recalcClient(Window& w)
 {
+    const HWND hwnd = w.handle;
     RECT r = w.rect;
-    SendMessage(w.handle, WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&r));
-    if (!windowFromHandle(w.handle))
+    SendMessage(hwnd, WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&r));
+    if (!windowFromHandle(hwnd))
         return;
     r.right = std::max(r.left, r.right);
     r.bottom = std::max(r.top, r.bottom);

@@ -51,8 +51,10 @@ void invalidateIn(Window& w, const RECT& screen)
         invalidateIn(*windowFromHandle(child), screen);
 }
 
-HWND findPaint(const std::vector<HWND>& windows, const Task* task)
+HWND findPaint(const std::vector<HWND>& list, const Task* task)
 {
+    // WM_NCPAINT may create or destroy windows: walk a copy.
+    const std::vector<HWND> windows = list;
     for (HWND h : windows) {
         Window* w = windowFromHandle(h);
         if (!w || !isShown(*w))
@@ -149,9 +151,13 @@ BOOL GetUpdateRect(HWND hwnd, RECT* lpRect, BOOL bErase)
     if (bErase && w->updatePending && w->erasePending) {
         HDC hdc = GetDC(hwnd);
         win16::gdi::clipWindowDC(hdc, w->update);
-        if (SendMessage(hwnd, WM_ERASEBKGND, hdc, 0))
-            w->erasePending = false;
+        const bool erased = SendMessage(hwnd, WM_ERASEBKGND, hdc, 0) != 0;
         ReleaseDC(hwnd, hdc);
+        w = windowFromHandle(hwnd);
+        if (!w)
+            return FALSE;
+        if (erased)
+            w->erasePending = false;
     }
     return w->updatePending ? TRUE : FALSE;
 }

@@ -63,9 +63,13 @@ void place(Window& w, const RECT& r, UINT flags)
 
 void maximise(Window& w, UINT flags)
 {
+    const HWND hwnd = w.handle;
+    const RECT target = maximisedRect(w);
+    if (!windowFromHandle(hwnd))
+        return;
     rememberNormalRect(w);
     w.style = (w.style & ~WS_MINIMIZE) | WS_MAXIMIZE;
-    place(w, maximisedRect(w), flags);
+    place(w, target, flags);
 }
 
 void minimise(Window& w, UINT flags)
