@@ -82,20 +82,10 @@ BOOL CheckRadioButton(HWND hDlg, int nIDFirstButton, int nIDLastButton, int nIDC
 } // extern "C"
 
 constexpr WORD BN_CLICKED = 0;
-constexpr WORD BN_PAINT = 1;
-constexpr WORD BN_HILITE = 2;
-constexpr WORD BN_UNHILITE = 3;
-constexpr WORD BN_DISABLE = 4;
-constexpr WORD BN_DOUBLECLICKED = 5;
 
 // ---- Edit ----
 constexpr DWORD ES_LEFT = 0x0000;
-constexpr DWORD ES_CENTER = 0x0001;
-constexpr DWORD ES_RIGHT = 0x0002;
 constexpr DWORD ES_MULTILINE = 0x0004;
-constexpr DWORD ES_UPPERCASE = 0x0008;
-constexpr DWORD ES_LOWERCASE = 0x0010;
-constexpr DWORD ES_PASSWORD = 0x0020;
 constexpr DWORD ES_AUTOVSCROLL = 0x0040;
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr DWORD ES_NOHIDESEL = 0x0100;
@@ -121,21 +111,14 @@ constexpr UINT EM_SETREADONLY = WM_USER + 31;
 constexpr WORD EN_SETFOCUS = 0x0100;
 constexpr WORD EN_KILLFOCUS = 0x0200;
 constexpr WORD EN_CHANGE = 0x0300;
-constexpr WORD EN_UPDATE = 0x0400;
-constexpr WORD EN_ERRSPACE = 0x0500;
 constexpr WORD EN_MAXTEXT = 0x0501;
-constexpr WORD EN_HSCROLL = 0x0601;
-constexpr WORD EN_VSCROLL = 0x0602;
 
 // ---- ListBox ----
 constexpr DWORD LBS_NOTIFY = 0x0001;
 constexpr DWORD LBS_SORT = 0x0002;
 constexpr DWORD LBS_NOREDRAW = 0x0004;
-constexpr DWORD LBS_HASSTRINGS = 0x0040;
 constexpr DWORD LBS_USETABSTOPS = 0x0080;
 constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100;
-constexpr DWORD LBS_WANTKEYBOARDINPUT = 0x0400;
-constexpr DWORD LBS_DISABLENOSCROLL = 0x1000;
 
 constexpr UINT LB_ADDSTRING = WM_USER + 1;
 constexpr UINT LB_INSERTSTRING = WM_USER + 2; // wParam: index, -1 for the end
@@ -147,7 +130,6 @@ constexpr UINT LB_GETCURSEL = WM_USER + 9;
 constexpr UINT LB_GETTEXT = WM_USER + 10;
 constexpr UINT LB_GETTEXTLEN = WM_USER + 11;
 constexpr UINT LB_GETCOUNT = WM_USER + 12;
-constexpr UINT LB_SELECTSTRING = WM_USER + 13;
 constexpr UINT LB_GETTOPINDEX = WM_USER + 15;
 constexpr UINT LB_FINDSTRING = WM_USER + 16;
 constexpr UINT LB_SETTABSTOPS = WM_USER + 19;  // wParam: count; lParam: const int* stops in dialog units
@@ -161,10 +143,8 @@ constexpr LRESULT LB_OKAY = 0;
 constexpr LRESULT LB_ERR = -1;
 constexpr LRESULT LB_ERRSPACE = -2;
 
-constexpr WORD LBN_ERRSPACE = static_cast<WORD>(-2);
 constexpr WORD LBN_SELCHANGE = 1;
 constexpr WORD LBN_DBLCLK = 2;
-constexpr WORD LBN_SELCANCEL = 3;
 constexpr WORD LBN_SETFOCUS = 4;
 constexpr WORD LBN_KILLFOCUS = 5;
 

@@ -39,7 +39,7 @@ std::string clipboardText()
 
 bool editCopy(HWND hwnd, const EditState& s)
 {
-    if (!s.hasSelection() || (editStyle(hwnd) & ES_PASSWORD))
+    if (!s.hasSelection())
         return false;
     std::string text = s.buffer.text().substr(static_cast<std::size_t>(s.selStart()),
                                               static_cast<std::size_t>(s.selEnd() - s.selStart()));

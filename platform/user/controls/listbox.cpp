@@ -213,6 +213,7 @@ void onFocus(HWND hwnd, ListBoxState& s, bool focused)
 
 LRESULT onCreate(HWND hwnd, ListBoxState& s)
 {
+    s.redraw = !(styleOf(hwnd) & LBS_NOREDRAW);
     fitIntegralHeight(hwnd, s);
     listChanged(hwnd, s);
     return 0;

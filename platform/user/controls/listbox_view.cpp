@@ -16,9 +16,13 @@ int clientHeight(HWND hwnd)
     return rc.bottom - rc.top;
 }
 
-void updateScrollBar(HWND hwnd, const ListBoxState& s)
+// The lines scroll vertically only: a horizontal bar has nothing to scroll.
+void updateScrollBars(HWND hwnd, const ListBoxState& s)
 {
-    if (!(styleOf(hwnd) & WS_VSCROLL))
+    DWORD style = styleOf(hwnd);
+    if (style & WS_HSCROLL)
+        SetScrollRange(hwnd, SB_HORZ, 0, 0, TRUE);
+    if (!(style & WS_VSCROLL))
         return;
     int maxTop = std::max(0, s.count() - visibleLines(hwnd, s));
     SetScrollRange(hwnd, SB_VERT, 0, maxTop, FALSE);
@@ -71,7 +75,7 @@ void listChanged(HWND hwnd, ListBoxState& s)
     if (!s.redraw)
         return;
     InvalidateRect(hwnd, nullptr, TRUE);
-    updateScrollBar(hwnd, s);
+    updateScrollBars(hwnd, s);
 }
 
 void setTop(HWND hwnd, ListBoxState& s, int top)
