@@ -303,6 +303,44 @@ TEST_F(MultiLineEditTest, EnterUpDownAndControlHomeEnd)
     EXPECT_EQ(selection(hwnd), std::make_pair(2, 6));
 }
 
+TEST_F(MultiLineEditTest, ClickPlacesTheCaretOnTheLineUnderTheMouse)
+{
+    HDC hdc = GetDC(hwnd);
+    SelectObject(hdc, GetStockObject(SYSTEM_FONT));
+    TEXTMETRIC tm{};
+    GetTextMetrics(hdc, &tm);
+    SIZE two{};
+    GetTextExtentPoint(hdc, "cd", 2, &two);
+    ReleaseDC(hwnd, hdc);
+    RECT fmt{};
+    SendMessage(hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&fmt));
+    clickIn(hwnd, fmt.left + two.cx, fmt.top + tm.tmHeight + tm.tmHeight / 2);
+    EXPECT_EQ(selection(hwnd), std::make_pair(6, 6)); // line 1 ("cde"), column 2
+    pressIn(hwnd, fmt.left + 1, fmt.top + 1);
+    moveIn(hwnd, fmt.left + 200, fmt.top + 3 * tm.tmHeight + tm.tmHeight / 2);
+    release();
+    EXPECT_EQ(selection(hwnd), std::make_pair(0, 12)); // to the end of the last line
+}
+
+TEST_F(MultiLineEditTest, ScrollBarArrowScrollsTheLines)
+{
+    std::string lines;
+    for (int i = 0; i < 50; ++i)
+        lines += "line\r\n";
+    SetWindowText(hwnd, lines.c_str());
+    pumpMessages();
+    RECT window;
+    GetWindowRect(hwnd, &window);
+    int arrow = GetSystemMetrics(SM_CXVSCROLL);
+    click(window.right - arrow / 2 - 1, window.bottom - arrow / 2 - 1);
+    EXPECT_EQ(SendMessage(hwnd, EM_GETFIRSTVISIBLELINE, 0, 0), 1);
+    EXPECT_EQ(GetScrollPos(hwnd, SB_VERT), 1);
+    pressWith(VK_CONTROL, VK_END); // the caret's line comes into view
+    LRESULT first = SendMessage(hwnd, EM_GETFIRSTVISIBLELINE, 0, 0);
+    EXPECT_GT(first, 30);
+    EXPECT_EQ(GetScrollPos(hwnd, SB_VERT), first);
+}
+
 TEST_F(EditTest, CutCopyPasteRoundTrip)
 {
     HWND hwnd = edit(kSingle, "hello");
