@@ -218,3 +218,14 @@ TEST_F(Layout, RectangleHelpersExcludeTheRightAndBottomEdges)
     EXPECT_EQ(out, (RECT{-1, -2, 16, 17}));
     EXPECT_FALSE(IntersectRect(nullptr, &a, &b));
 }
+
+TEST_F(Layout, ClosingTheActiveWindowActivatesTheNextOne)
+{
+    HWND back = makeWindow(RECT{0, 0, 100, 100}, WS_OVERLAPPEDWINDOW);
+    HWND front = makeWindow(RECT{50, 50, 150, 150}, WS_OVERLAPPEDWINDOW);
+    HWND dialog = makeWindow(RECT{60, 60, 90, 90}, WS_POPUP | WS_CAPTION, front);
+    ASSERT_EQ(GetActiveWindow(), dialog);
+    DestroyWindow(front);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(GetActiveWindow(), back);
+}

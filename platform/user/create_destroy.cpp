@@ -175,10 +175,11 @@ BOOL DestroyWindow(HWND hwnd)
     if (w->destroying)
         return TRUE;
     w->destroying = true;
+    // Owned popups go first, so that hiding this window hands activation to a window that stays.
+    destroyOwnedWindows(hwnd);
     if (w->style & WS_VISIBLE)
         SetWindowPos(hwnd, 0, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
-    destroyOwnedWindows(hwnd);
     SendMessage(hwnd, WM_DESTROY, 0, 0);
     destroyChildren(*w);
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
