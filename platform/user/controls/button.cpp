@@ -213,8 +213,7 @@ LRESULT buttonMessage(HWND hwnd, ButtonState& s, UINT msg, WPARAM wParam, LPARAM
     switch (msg) {
     case WM_PAINT: paintButton(hwnd, s); return 0;
     case WM_ERASEBKGND: return TRUE;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: onButtonDown(hwnd, s); return 0;
+    case WM_LBUTTONDOWN: onButtonDown(hwnd, s); return 0;
     case WM_MOUSEMOVE: onMouseMove(hwnd, s, lParam); return 0;
     case WM_LBUTTONUP: onButtonUp(hwnd, s); return 0;
     case WM_KEYDOWN: onKeyDown(hwnd, s, wParam); return 0;
