@@ -1,4 +1,6 @@
 // The status window's messages as the library uses them. Part and border arrays are ints.
+// Messages that write through their long parameter go only to the status family: other
+// classes give the same numbers other meanings (an edit control's EM_GETRECT is SB_GETTEXT).
 #include "statusctl.h"
 
 #include "win16.h"
@@ -52,7 +54,7 @@ HWND findStatusWindow(HWND window)
 Borders bordersOf(HWND bar)
 {
     std::array<int, 3> values{};
-    if (IsWindow(bar))
+    if (isStatusClass(bar))
         SendMessage(bar, SB_GETBORDERS, 0, addressOf(values.data()));
     return Borders{values[0], values[1], values[2]};
 }
@@ -64,6 +66,8 @@ int partCount(HWND bar)
 
 std::vector<int> partEdges(HWND bar)
 {
+    if (!isStatusClass(bar))
+        return {};
     std::vector<int> edges(static_cast<std::size_t>(std::max(partCount(bar), 0)));
     if (!edges.empty()) {
         const auto got = SendMessage(bar, SB_GETPARTS, static_cast<WPARAM>(edges.size()), addressOf(edges.data()));

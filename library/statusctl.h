@@ -29,7 +29,7 @@ HWND findStatusWindow(HWND window);
 Borders bordersOf(HWND bar);
 // SB_GETPARTS with no array: the part count.
 int partCount(HWND bar);
-// SB_GETPARTS: the right edges of the parts.
+// SB_GETPARTS: the right edges of the parts; none for a window that is not a bar.
 std::vector<int> partEdges(HWND bar);
 // SB_SETPARTS.
 LRESULT setParts(HWND bar, std::span<const SHORT> edges);

@@ -117,7 +117,7 @@ LRESULT KLX_TEXTGET(HWND bar, SHORT index)
     const auto length = LOWORD(SendMessage(bar, SB_GETTEXTLENGTH, static_cast<WPARAM>(index), 0));
     std::string& text = state().text;
     text.assign(length + 1u, '\0');
-    if (length > 0)
+    if (length > 0 && keltaris::isStatusClass(bar))
         SendMessage(bar, SB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
     text.resize(std::char_traits<char>::length(text.c_str()));
     return reinterpret_cast<LRESULT>(text.c_str());

@@ -181,6 +181,47 @@ TEST_F(KeltarisFields, EmptyFieldsGiveTheEmptyText)
     EXPECT_EQ(fieldText(parent, 0), "");
 }
 
+// A control of another class whose WM_USER + 2 and WM_USER + 7 fill a RECT, as an edit control's
+// EM_GETRECT does: the same numbers as SB_GETTEXT and SB_GETBORDERS.
+LRESULT rectControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case SB_GETTEXTLENGTH:
+        return 1;
+    case SB_GETPARTS:
+        return 4;
+    case SB_GETTEXT:
+    case SB_GETBORDERS:
+        if (lParam)
+            *reinterpret_cast<RECT*>(lParam) = RECT{1, 2, 3, 4};
+        return 1;
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+// Such windows answer nothing to the queries that read into the library's buffers.
+TEST_F(KeltarisFields, WindowsThatAreNoBarsAnswerNothing)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = rectControlProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = "RectControl";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    const HWND other = CreateWindow("RectControl", "", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, parent, 20, instance, nullptr);
+    const HWND edit = CreateWindow("Edit", "some text", WS_CHILD | WS_VISIBLE, 0, 30, 80, 20, parent, 21, instance, nullptr);
+    for (HWND window : {other, edit, parent}) {
+        EXPECT_EQ(fieldText(window, 0), "");
+        EXPECT_EQ(KLX_FIELDBORDERX(window), 0);
+        EXPECT_EQ(KLX_FIELDBORDERY(window), 0);
+        EXPECT_EQ(KLX_FIELDSPACE(window), 0);
+        EXPECT_EQ(KLX_FIELDPOS(window, 0), 0);
+        EXPECT_EQ(KLX_FIELDWIDTH(window, 0), 0);
+        EXPECT_EQ(KLX_FIELDIDX(window, 5), -1);
+        EXPECT_EQ(KLX_FIELDSTYLEGET(window, 0), 0);
+    }
+}
+
 TEST_F(KeltarisFields, TheEdgeArrayStaysValidUntilTheNextCall)
 {
     const auto* first = reinterpret_cast<const SHORT*>(KLX_FIELDPOS(bar, -1));
