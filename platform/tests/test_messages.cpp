@@ -205,16 +205,20 @@ TEST_F(Messages, DispatchCallsTheTimerProcedureOnlyForALiveTimer)
     static int procCalls;
     procCalls = 0;
     auto proc = [](HWND, UINT, UINT, DWORD) { ++procCalls; };
+    SetMessageHook(logHook, WM_TIMER, WM_TIMER);
     SetTimer(hwnd, 2, 10, proc);
     advance(10);
     EXPECT_EQ(procCalls, 1);
-    EXPECT_TRUE(logged({WM_TIMER}, hwnd).empty()) << "a timer with a procedure does not reach the window";
+    auto timers = logged({WM_TIMER}, hwnd);
+    ASSERT_EQ(timers.size(), 1u) << "a timer with a procedure does not reach the window";
+    EXPECT_TRUE(timers[0].fromHook) << "but the hook sees it";
+    SetMessageHook(nullptr, 0, 0);
 
     KillTimer(hwnd, 2);
     MSG forged{hwnd, WM_TIMER, 2, reinterpret_cast<LPARAM>(static_cast<TIMERPROC>(proc)), 0, {}};
     DispatchMessage(&forged);
     EXPECT_EQ(procCalls, 1);
-    EXPECT_EQ(logged({WM_TIMER}, hwnd).size(), 1u);
+    EXPECT_EQ(logged({WM_TIMER}, hwnd).size(), 2u) << "the forged message goes to the window";
 }
 
 class Hook : public Messages {};
