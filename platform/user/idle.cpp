@@ -66,7 +66,9 @@ void advanceToNextTimer()
         std::fputs("win16: a message loop waits for input on the virtual clock, but no timer is set and no "
                    "idle procedure gives input\n",
                    stderr);
-        std::exit(EXIT_FAILURE);
+        // Mid-loop, with the layer's objects on the call stack: no static destructors.
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
     }
     Win16AdvanceClock(*due - clock::now());
 }
