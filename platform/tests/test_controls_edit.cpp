@@ -121,12 +121,23 @@ TEST_F(EditTest, ShiftArrowsHomeAndEndSelect)
     EXPECT_EQ(selection(hwnd), std::make_pair(0, 11));
     pressWith(VK_SHIFT, VK_LEFT, 2);
     EXPECT_EQ(selection(hwnd), std::make_pair(0, 9));
-    pressKey(VK_RIGHT); // ends the selection at its near side
-    EXPECT_EQ(selection(hwnd), std::make_pair(9, 9));
+    pressKey(VK_RIGHT); // moves on from the caret and ends the selection
+    EXPECT_EQ(selection(hwnd), std::make_pair(10, 10));
     pressWith(VK_SHIFT, VK_HOME);
-    EXPECT_EQ(selection(hwnd), std::make_pair(0, 9));
+    EXPECT_EQ(selection(hwnd), std::make_pair(0, 10));
     type("X");
-    EXPECT_EQ(text(hwnd), "Xld");
+    EXPECT_EQ(text(hwnd), "Xd");
+}
+
+// A program that found a text (selected, caret at its end) sends Right then Left: the
+// selection is gone and the caret stands at the found text's end.
+TEST_F(EditTest, RightThenLeftLeavesTheCaretAtTheSelectionsEnd)
+{
+    HWND hwnd = edit(kSingle, "find [ENGLISH] here");
+    select(hwnd, 5, 14);
+    SendMessage(hwnd, WM_KEYDOWN, VK_RIGHT, 0);
+    SendMessage(hwnd, WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_EQ(selection(hwnd), std::make_pair(14, 14));
 }
 
 TEST_F(EditTest, ControlArrowsMoveByWords)

@@ -46,13 +46,9 @@ void moveLines(HWND hwnd, EditState& s, int lines, bool extend)
     s.desiredX = x;
 }
 
-// Left and Right without Shift end a selection at its near side.
+// Left and Right move the caret from where it stands; without Shift the selection ends.
 void moveHorizontally(HWND hwnd, EditState& s, bool right, bool extend, bool byWord)
 {
-    if (!extend && s.hasSelection() && !byWord) {
-        moveCaret(hwnd, s, right ? s.selEnd() : s.selStart(), false);
-        return;
-    }
     int target = right ? (byWord ? s.buffer.wordRight(s.caret) : s.buffer.next(s.caret))
                        : (byWord ? s.buffer.wordLeft(s.caret) : s.buffer.previous(s.caret));
     moveCaret(hwnd, s, target, extend);
