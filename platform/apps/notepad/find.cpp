@@ -41,6 +41,14 @@ void placeFindDialog(HWND hDlg, HWND editorWindow)
     SetWindowPos(hDlg, 0, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The editor takes the keyboard back first: the dialog may close while a notice stands above it.
+void closeFindDialog(HWND hDlg, const Editor& editor)
+{
+    if (GetActiveWindow() == hDlg)
+        SetActiveWindow(editor.window);
+    DestroyWindow(hDlg);
+}
+
 BOOL onInitDialog(HWND hDlg, const Editor& editor)
 {
     const HWND search = GetDlgItem(hDlg, kSearchEditId);
@@ -59,7 +67,7 @@ BOOL onCommand(HWND hDlg, Editor& editor, WPARAM id, WORD code)
             findNext(editor);
         return TRUE;
     case IDCANCEL:
-        DestroyWindow(hDlg);
+        closeFindDialog(hDlg, editor);
         return TRUE;
     case kSearchEditId:
         if (code == EN_CHANGE)
@@ -81,7 +89,7 @@ BOOL findDialogProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         return onCommand(hDlg, *editor, wParam, HIWORD(lParam));
     case WM_CLOSE:
-        DestroyWindow(hDlg);
+        closeFindDialog(hDlg, *editor);
         return TRUE;
     case WM_DESTROY:
         if (editor->findDialog == hDlg)

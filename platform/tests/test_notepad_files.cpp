@@ -1,0 +1,184 @@
+// The text editor's files: closing with and without changes, the save question answered with
+// each of its buttons, and files that are missing or cannot be shown.
+#include "test_notepad_fixture.h"
+
+namespace {
+
+constexpr int kYes = 6;
+constexpr int kNo = 7;
+constexpr int kCancel = 2;
+
+class NotepadFilesTest : public NotepadTest {
+protected:
+    // Changes the text through typing and asks to close: the question becomes active.
+    HWND changeAndClose(HWND viewer)
+    {
+        Win16InjectText("changed ");
+        pumpMessages();
+        PostMessage(viewer, WM_SYSCOMMAND, SC_CLOSE, 0);
+        pumpMessages();
+        return GetActiveWindow();
+    }
+};
+
+TEST_F(NotepadFilesTest, UnchangedTextClosesAtOnce)
+{
+    const std::string path = writeFile("t.txt", "keep");
+    const HWND viewer = start(path);
+    PostMessage(viewer, WM_SYSCOMMAND, SC_CLOSE, 0);
+    pumpMessages();
+    EXPECT_FALSE(IsWindow(viewer));
+    EXPECT_EQ(readFile(path), "keep");
+}
+
+TEST_F(NotepadFilesTest, NoClosesWithoutWriting)
+{
+    const std::string path = writeFile("t.txt", "keep\r\n");
+    const HWND viewer = start(path);
+    const HWND question = changeAndClose(viewer);
+    ASSERT_NE(question, viewer);
+    EXPECT_NE(dialogMessage(question).find("t.txt"), std::string::npos);
+    EXPECT_FALSE(IsWindowEnabled(viewer));
+    for (int id : {kYes, kNo, kCancel})
+        EXPECT_NE(GetDlgItem(question, id), 0) << id;
+    press(question, kNo);
+    pumpMessages();
+    EXPECT_FALSE(IsWindow(question));
+    EXPECT_FALSE(IsWindow(viewer));
+    EXPECT_EQ(readFile(path), "keep\r\n");
+}
+
+TEST_F(NotepadFilesTest, CancelKeepsTheEditorOpenWithItsChange)
+{
+    const std::string path = writeFile("t.txt", "keep");
+    const HWND viewer = start(path);
+    const HWND question = changeAndClose(viewer);
+    press(question, kCancel);
+    pumpMessages();
+    EXPECT_FALSE(IsWindow(question));
+    EXPECT_TRUE(IsWindowEnabled(viewer));
+    EXPECT_EQ(GetActiveWindow(), viewer);
+    EXPECT_EQ(text(textArea(viewer)), "changed keep");
+    EXPECT_EQ(readFile(path), "keep");
+}
+
+TEST_F(NotepadFilesTest, ClosingAgainWhileAskingKeepsOneQuestion)
+{
+    const HWND viewer = start(writeFile("t.txt", "keep"));
+    const HWND question = changeAndClose(viewer);
+    SendMessage(viewer, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(ownedDialogs(viewer), std::vector<HWND>{question});
+    EXPECT_EQ(GetActiveWindow(), question);
+}
+
+struct SaveCase {
+    const char* name;
+    const char* before;
+    const char* after;
+};
+
+class NotepadSaveTest : public NotepadFilesTest, public ::testing::WithParamInterface<SaveCase> {};
+
+// Yes clicked with the mouse writes the text in the file's own line ends and closes.
+TEST_P(NotepadSaveTest, YesWritesTheFileAndCloses)
+{
+    const std::string path = writeFile("t.txt", GetParam().before);
+    const HWND viewer = start(path);
+    const HWND question = changeAndClose(viewer);
+    RECT r;
+    GetWindowRect(GetDlgItem(question, kYes), &r);
+    click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    EXPECT_FALSE(IsWindow(viewer));
+    EXPECT_EQ(readFile(path), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, NotepadSaveTest,
+                         ::testing::Values(SaveCase{"CrLf", "a\r\nb\r\n", "changed a\r\nb\r\n"},
+                                           SaveCase{"Lf", "a\nb\n", "changed a\nb\n"},
+                                           SaveCase{"Empty", "", "changed "}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NotepadFilesTest, MissingFileGivesANoticeAnEmptyTextAndYesCreatesIt)
+{
+    const std::string path = file("missing.txt");
+    const HWND viewer = start(path);
+    EXPECT_EQ(text(textArea(viewer)), "");
+    EXPECT_EQ(GetActiveWindow(), viewer);
+    const std::vector<HWND> notices = ownedDialogs(viewer);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(dialogMessage(notices[0]).find("Cannot find the file " + path), std::string::npos);
+    press(notices[0], IDOK);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    press(changeAndClose(viewer), kYes);
+    EXPECT_FALSE(IsWindow(viewer));
+    EXPECT_EQ(readFile(path), "changed ");
+}
+
+struct UnshownCase {
+    const char* name;
+    std::string content; // empty: the path is a directory
+    const char* message;
+};
+
+class NotepadUnshownTest : public NotepadFilesTest, public ::testing::WithParamInterface<UnshownCase> {};
+
+// A file that cannot be shown gives a notice and an empty untitled text, and is never written.
+TEST_P(NotepadUnshownTest, NoticeAndTheFileIsNeverOverwritten)
+{
+    const std::string path = file("f");
+    if (GetParam().content.empty())
+        std::filesystem::create_directory(path);
+    else
+        writeFile("f", GetParam().content);
+    const HWND viewer = start(path);
+    EXPECT_EQ(text(textArea(viewer)), "");
+    EXPECT_EQ(text(viewer), "Notepad - (Untitled)");
+    std::vector<HWND> notices = ownedDialogs(viewer);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(dialogMessage(notices[0]), "The file " + path + " " + GetParam().message);
+    press(notices[0], IDOK);
+
+    press(changeAndClose(viewer), kYes);
+    pumpMessages();
+    EXPECT_TRUE(IsWindow(viewer));
+    notices = ownedDialogs(viewer);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(dialogMessage(notices[0]), "The text has no file name and was not saved.");
+    if (!GetParam().content.empty())
+        EXPECT_EQ(readFile(path), GetParam().content);
+    else
+        EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NotepadUnshownTest,
+                         ::testing::Values(UnshownCase{"Directory", "", "cannot be read."},
+                                           UnshownCase{"NulBytes", std::string("a\0b", 3), "is not a text file."},
+                                           UnshownCase{"TooLarge", std::string(70000, 'x'),
+                                                       "is too large for Notepad."},
+                                           UnshownCase{"TooLargeOnceLinesEndInCrLf", std::string(40000, '\n'),
+                                                       "is too large for Notepad."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The file's directory goes away while the text is open: the write fails, the editor says so
+// and keeps the text open, and the file in its new place is untouched.
+TEST_F(NotepadFilesTest, FailedWriteSaysSoAndKeepsTheText)
+{
+    const std::string path = writeFile("t.txt", "keep");
+    const HWND viewer = start(path);
+    const std::filesystem::path moved = dir.string() + "_moved";
+    std::filesystem::rename(dir, moved);
+    press(changeAndClose(viewer), kYes);
+    pumpMessages();
+    const std::string kept = readFile((moved / "t.txt").string());
+    std::filesystem::rename(moved, dir);
+    EXPECT_TRUE(IsWindow(viewer));
+    EXPECT_TRUE(IsWindowEnabled(viewer));
+    const std::vector<HWND> notices = ownedDialogs(viewer);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(dialogMessage(notices[0]), "The text could not be written to " + path + ".");
+    EXPECT_EQ(kept, "keep");
+    EXPECT_EQ(text(textArea(viewer)), "changed keep");
+    EXPECT_NE(SendMessage(textArea(viewer), EM_GETMODIFY, 0, 0), 0);
+}
+
+} // namespace
