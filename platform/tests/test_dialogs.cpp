@@ -66,14 +66,16 @@ constexpr DWORD kTab = WS_TABSTOP;
 TEST_F(DialogTest, SizesAreDialogUnitsOfItsFont)
 {
     HWND hDlg = modeless({{"Edit", "", 100, WS_BORDER | kTab, 8, 16, 40, 12}});
-    HFONT font = CreateFont(-8, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "helv");
-    HDC hdc = GetDC(0);
-    HGDIOBJ old = SelectObject(hdc, font);
+    const auto font = static_cast<HFONT>(SendMessage(hDlg, WM_GETFONT, 0, 0));
+    LOGFONT lf{};
+    ASSERT_TRUE(GetObject(font, sizeof lf, &lf));
+    EXPECT_EQ(lf.lfHeight, -8);
+    EXPECT_EQ(lf.lfWeight, FW_BOLD);
+    HDC hdc = GetDC(hDlg);
+    SelectObject(hdc, font);
     TEXTMETRIC tm{};
     GetTextMetrics(hdc, &tm);
-    SelectObject(hdc, old);
-    ReleaseDC(0, hdc);
-    DeleteObject(font);
+    ReleaseDC(hDlg, hdc);
     const int bx = tm.tmAveCharWidth + tm.tmOverhang;
     const int by = tm.tmHeight;
 
@@ -93,8 +95,7 @@ TEST_F(DialogTest, SizesAreDialogUnitsOfItsFont)
     EXPECT_EQ(er.left - origin.x, mapped.left);
     EXPECT_EQ(er.top - origin.y, mapped.top);
     EXPECT_EQ(er.right - er.left, 40 * bx / 4);
-    EXPECT_EQ(SendMessage(edit, WM_GETFONT, 0, 0), SendMessage(hDlg, WM_GETFONT, 0, 0));
-    EXPECT_NE(SendMessage(hDlg, WM_GETFONT, 0, 0), 0);
+    EXPECT_EQ(SendMessage(edit, WM_GETFONT, 0, 0), font);
 }
 
 TEST_F(DialogTest, BaseUnitsOfTheSystemFont)

@@ -7,6 +7,7 @@
 #include "win16.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace win16::user {
 namespace {
@@ -55,6 +56,32 @@ Window* resolveParent(HWND hWndParent, DWORD style)
     if (parent == desktop())
         return nullptr;
     return (style & WS_CHILD) ? parent : nullptr;
+}
+
+// The messages that make a new window, in order; a window may destroy itself in any of them.
+// False when the window refused (WM_NCCREATE 0, WM_CREATE -1) or went away; a refused window
+// is destroyed.
+bool sendCreation(Window& w, const CREATESTRUCT& cs)
+{
+    const HWND hwnd = w.handle;
+    const auto param = reinterpret_cast<LPARAM>(&cs);
+    const std::function<bool()> steps[] = {
+        [&] { return SendMessage(hwnd, WM_NCCREATE, 0, param) != 0; },
+        [&] { recalcClient(w); return true; },
+        [&] { return SendMessage(hwnd, WM_CREATE, 0, param) != -1; },
+        [&] { sendSize(w); return true; },
+        [&] { sendMove(w); return true; },
+    };
+    for (const auto& step : steps) {
+        const bool accepted = step();
+        if (!windowFromHandle(hwnd))
+            return false;
+        if (!accepted) {
+            DestroyWindow(hwnd);
+            return false;
+        }
+    }
+    return true;
 }
 
 void destroyOwnedWindows(HWND owner)
@@ -135,27 +162,9 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
 
     CREATESTRUCT cs{lpParam, hInstance, hMenu, hWndParent, nHeight, nWidth, y, x,
                     static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};
-    auto csParam = reinterpret_cast<LPARAM>(&cs);
-    if (!SendMessage(hwnd, WM_NCCREATE, 0, csParam)) {
-        DestroyWindow(hwnd);
+    if (!sendCreation(*w, cs))
         return 0;
-    }
-    if (!windowFromHandle(hwnd))
-        return 0;
-    recalcClient(*w);
-    if (!windowFromHandle(hwnd))
-        return 0;
-    if (SendMessage(hwnd, WM_CREATE, 0, csParam) == -1) {
-        DestroyWindow(hwnd);
-        return 0;
-    }
-    if (!windowFromHandle(hwnd))
-        return 0;
-    sendSize(*w);
-    if (!windowFromHandle(hwnd))
-        return 0;
-    sendMove(*w);
-    if ((dwStyle & WS_VISIBLE) && windowFromHandle(hwnd))
+    if (dwStyle & WS_VISIBLE)
         ShowWindow(hwnd, initialShow(dwStyle));
     return IsWindow(hwnd) ? hwnd : 0;
 }

@@ -35,36 +35,48 @@ bool running(HWND hDlg)
     return d && !d->ended;
 }
 
-// Takes and handles messages until the dialog ends; sends WM_ENTERIDLE to the owner each time
-// the queue runs empty.
+// Takes and handles messages until the dialog ends.
 void modalLoop(HWND hDlg, HWND owner)
 {
     bool idleSent = false;
     while (running(hDlg)) {
         MSG msg;
-        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
-            idleSent = false;
-            if (msg.message == WM_QUIT) {
-                PostQuitMessage(static_cast<int>(msg.wParam));
-                return;
-            }
+        switch (nextModalMessage(msg, idleSent)) {
+        case ModalTurn::Quit:
+            return;
+        case ModalTurn::EnterIdle:
+            if (owner)
+                SendMessage(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, hDlg);
+            break;
+        case ModalTurn::Message:
             if (!IsDialogMessage(hDlg, &msg)) {
                 TranslateMessage(&msg);
                 DispatchMessage(&msg);
             }
-            continue;
+            break;
         }
-        if (!idleSent && owner) {
-            idleSent = true;
-            SendMessage(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, hDlg);
-            continue;
-        }
-        idleSent = true;
-        WaitMessage();
     }
 }
 
 } // namespace
+
+ModalTurn nextModalMessage(MSG& msg, bool& idleSent)
+{
+    for (;;) {
+        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
+            idleSent = false;
+            if (msg.message != WM_QUIT)
+                return ModalTurn::Message;
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return ModalTurn::Quit;
+        }
+        if (!idleSent) {
+            idleSent = true;
+            return ModalTurn::EnterIdle;
+        }
+        WaitMessage();
+    }
+}
 
 int runModalDialog(HWND hDlg, HWND owner)
 {

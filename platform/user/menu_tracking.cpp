@@ -1,6 +1,7 @@
 // The modal loop of a menu session: takes the task's messages, turns mouse and keys into
 // moves through the menus, and lets every other message through.
 #include "user/dialog_mnemonic.h"
+#include "user/dialog_modal.h"
 #include "user/menu.h"
 #include "user/menu_session.h"
 #include "user/menu_system.h"
@@ -321,21 +322,13 @@ void runSession(MenuSession& s)
     bool idleSent = false;
     while (!s.done && IsWindow(s.owner)) {
         MSG msg;
-        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
-            idleSent = false;
-            if (msg.message == WM_QUIT) {
-                PostQuitMessage(static_cast<int>(msg.wParam));
-                break;
-            }
-            handle(s, msg);
-            continue;
-        }
-        if (!idleSent) {
-            idleSent = true;
+        const ModalTurn turn = nextModalMessage(msg, idleSent);
+        if (turn == ModalTurn::Quit)
+            break;
+        if (turn == ModalTurn::EnterIdle)
             SendMessage(s.owner, WM_ENTERIDLE, MSGF_MENU, idleWindow(s));
-            continue;
-        }
-        WaitMessage();
+        else
+            handle(s, msg);
     }
     if (GetCapture() == s.owner)
         ReleaseCapture();
