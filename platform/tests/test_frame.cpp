@@ -251,3 +251,21 @@ TEST_F(Frame, TheKeyboardMovesAndSizesFromTheSystemCommands)
         pumpMessages();
     }
 }
+
+TEST_F(Frame, DraggingTheThumbTracksAndEndsAtItsPosition)
+{
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    RECT client = clientRect(main);
+    POINT origin = clientOrigin(main);
+    SetScrollRange(main, SB_VERT, 0, 100, TRUE);
+    const int x = origin.x + client.right + bar / 2;
+    log.clear();
+    drag(POINT{x, origin.y + bar + bar / 2}, POINT{x, origin.y + client.bottom});
+    auto scrolls = logged({WM_VSCROLL}, main);
+    ASSERT_GE(scrolls.size(), 3u);
+    EXPECT_EQ(scrolls.front().wParam, SB_THUMBTRACK);
+    const auto& position = scrolls[scrolls.size() - 2];
+    EXPECT_EQ(position.wParam, SB_THUMBPOSITION);
+    EXPECT_EQ(LOWORD(position.lParam), 100);
+    EXPECT_EQ(scrolls.back().wParam, SB_ENDSCROLL);
+}
