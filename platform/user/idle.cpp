@@ -73,6 +73,15 @@ void advanceToNextTimer()
     Win16AdvanceClock(*due - clock::now());
 }
 
+// One turn of the driver (an automation script): true when it gave input, posted a message or
+// moved the clock, so that the loop looks again before moving time itself.
+bool driverTurnMadeProgress(Task& task, const MessageFilter& filter)
+{
+    const DWORD before = clock::now();
+    display::driver().pumpEvents(0);
+    return clock::now() != before || hasMessage(task, filter);
+}
+
 } // namespace
 
 void idleAfterEmptyPeek(Task& task)
@@ -98,8 +107,7 @@ void waitForMessage(Task& task, const MessageFilter& filter)
             waitOnHost(kMaxWaitMs);
             continue;
         }
-        display::driver().pumpEvents(0);
-        if (!rawInputWaits() && !runIdleProc())
+        if (!driverTurnMadeProgress(task, filter) && !rawInputWaits() && !runIdleProc())
             advanceToNextTimer();
     }
 }
