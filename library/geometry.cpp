@@ -36,7 +36,7 @@ LRESULT KLX_FIELDSPACE(HWND bar)
 LRESULT KLX_FIELDHEIGHT(HANDLE windowOrFont)
 {
     const TEXTMETRIC tm = keltaris::ScreenDC(keltaris::fontFromArgument(windowOrFont)).metrics();
-    const int by = keltaris::isStatusClass(windowOrFont) ? keltaris::bordersOf(windowOrFont).by : 0;
+    const int by = keltaris::bordersOf(windowOrFont).by;
     return fromShort(tm.tmHeight + tm.tmExternalLeading + tm.tmInternalLeading + 2 * by);
 }
 
