@@ -9,6 +9,7 @@ constexpr UINT kNew = 1;
 constexpr UINT kOpen = 2;
 constexpr UINT kExit = 7;
 constexpr UINT kUndo = 20;
+constexpr UINT kGo = 30;
 
 class MenuSession : public ModalTest {
 protected:
@@ -25,6 +26,7 @@ protected:
         AppendMenu(edit, MF_STRING, kUndo, "&Undo");
         AppendMenu(bar, MF_POPUP, file, "&File");
         AppendMenu(bar, MF_POPUP, edit, "&Edit");
+        AppendMenu(bar, MF_STRING, kGo, "&Go");
         hwnd = makeWindow(RECT{100, 100, 500, 400}, WS_OVERLAPPEDWINDOW);
         SetMenu(hwnd, bar);
         SetActiveWindow(hwnd);
@@ -90,6 +92,8 @@ protected:
             return "exit";
         case kUndo:
             return "undo";
+        case kGo:
+            return "go";
         case 0:
             return "separator";
         case SC_RESTORE:
@@ -229,6 +233,22 @@ TEST_F(MenuSession, AltAndALetterOpenThatPopupAndALetterChooses)
     pumpMessages();
     EXPECT_EQ(trace(), "init(bar) select(file,popup) popup(file,0) select(new,grey) idle select(exit) closed "
                        "command(exit)");
+}
+
+TEST_F(MenuSession, ACommandOnTheBarIsChosenByItsLetterOrEnter)
+{
+    Win16InjectKey(VK_MENU, TRUE);
+    tap('G');
+    Win16InjectKey(VK_MENU, FALSE);
+    pumpMessages();
+    EXPECT_EQ(trace(), "init(bar) select(go) closed command(go)");
+    log.clear();
+    then([] { tap(VK_LEFT); });
+    then([] { tap(VK_LEFT); });
+    then([] { tap(VK_RETURN); });
+    pressKey(VK_MENU);
+    EXPECT_EQ(trace(), "init(bar) select(file,popup) idle select(sys,popup,sys) idle select(go) idle closed "
+                       "command(go)");
 }
 
 TEST_F(MenuSession, AltAndALetterThatNamesNoPopupDoNothing)

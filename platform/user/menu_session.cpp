@@ -196,6 +196,20 @@ void closePopupsFrom(MenuSession& s, std::size_t level)
     }
 }
 
+bool chooseBarCommand(MenuSession& s)
+{
+    if (s.barSelected < 0)
+        return false;
+    ItemRef ref = findItem(s.bar, static_cast<UINT>(s.barSelected), MF_BYPOSITION);
+    if (!ref || isPopupItem(ref.item()) || !isSelectable(ref.item()))
+        return false;
+    s.chosen = true;
+    s.chosenFromSystem = false;
+    s.command = ref.item().id;
+    s.done = true;
+    return true;
+}
+
 void chooseItem(MenuSession& s, std::size_t level, int index)
 {
     if (level >= s.popups.size())

@@ -52,6 +52,8 @@ void selectItem(MenuSession& s, std::size_t level, int index);
 void openSubPopup(MenuSession& s, std::size_t level, bool selectFirst);
 // Closes the popups from a level on.
 void closePopupsFrom(MenuSession& s, std::size_t level);
+// The highlighted bar item is a command: it is chosen. False for a popup item or none.
+bool chooseBarCommand(MenuSession& s);
 // An item was chosen: a command ends the session, a popup item opens its popup.
 void chooseItem(MenuSession& s, std::size_t level, int index);
 // Screen rectangle of a bar-level item, empty when it is not on the screen.

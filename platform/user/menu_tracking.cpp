@@ -104,8 +104,11 @@ void moveAcrossBar(MenuSession& s, int direction)
     }
 }
 
+// Enter or a mnemonic on the bar: a command item is chosen, a popup item opens.
 void openFromBar(MenuSession& s)
 {
+    if (chooseBarCommand(s))
+        return;
     openBarPopup(s, false);
     if (!s.popups.empty())
         selectFirstOf(s, 0);
@@ -127,7 +130,9 @@ void onEscape(MenuSession& s)
 void onVertical(MenuSession& s, int direction)
 {
     if (s.popups.empty()) {
-        openFromBar(s);
+        openBarPopup(s, false);
+        if (!s.popups.empty())
+            selectFirstOf(s, 0);
         return;
     }
     const std::size_t level = s.popups.size() - 1;
@@ -274,6 +279,8 @@ void onButtonUp(MenuSession& s, const Hit& hit)
 {
     if (hit.level >= 0 && hit.item >= 0)
         chooseItem(s, static_cast<std::size_t>(hit.level), hit.item);
+    else if (hit.barItem >= 0 && hit.barItem == s.barSelected)
+        chooseBarCommand(s);
 }
 
 void onMouse(MenuSession& s, const MSG& msg)
