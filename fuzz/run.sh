@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds the KELTARIS fuzz target with clang in build-fuzz and runs it for about a minute on
 # the committed seed corpus. Exits non-zero when the fuzzer finds a fault.
-# The layer's C++20 ranges need clang 16 or later with this system's standard library; it is
-# installed from the distribution when missing.
+# The layer's C++20 ranges need clang 16 or later with this system's standard library
+# (scripts/setup.sh installs it).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
