@@ -8,11 +8,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 seconds="${FUZZ_SECONDS:-60}"
 
-if ! command -v clang++-16 >/dev/null 2>&1; then
-    apt-get install -y -q clang-16 libclang-rt-16-dev >/dev/null ||
-        { apt-get update -q >/dev/null && apt-get install -y -q clang-16 libclang-rt-16-dev >/dev/null; }
-fi
-
 CC=clang-16 CXX=clang++-16 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKELTARIS_FUZZ=ON -DKELTARIS_SANITIZE=ON -DKELTARIS_TESTS=OFF -DKELTARIS_BENCH=OFF >/dev/null
 cmake --build "$build" --target fuzz_keltaris -j"${FUZZ_JOBS:-4}"
