@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-FUZZ_SECONDS="${FUZZ_SECONDS:-60}" fuzz/run.sh
+FUZZ_SECONDS="${FUZZ_SECONDS:-60}" FUZZ_JOBS="$(nproc)" fuzz/run.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKELTARIS_SANITIZE=ON -DKELTARIS_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
