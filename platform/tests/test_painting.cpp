@@ -268,3 +268,21 @@ TEST_F(Painting, RaisingTheTopWindowAgainPaintsNothing)
     pumpMessages();
     ASSERT_FALSE(paintsOf(lower).empty()) << "the part it covered before shows now";
 }
+
+TEST_F(Painting, AWindowMayDestroyItsParentWhileItsFrameIsRepainted)
+{
+    HWND parent = makeWindow(RECT{0, 0, 300, 300});
+    HWND child = makeWindow(RECT{10, 10, 110, 110}, WS_CHILD | WS_BORDER, parent);
+    HWND sibling = makeWindow(RECT{150, 10, 250, 110}, WS_CHILD | WS_BORDER, parent);
+    HWND cover = makeWindow(RECT{0, 0, 280, 200});
+    auto paint = reaction;
+    reaction = [&](HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (hwnd == child && msg == WM_NCPAINT)
+            DestroyWindow(parent);
+        return paint(hwnd, msg, wParam, lParam);
+    };
+    ShowWindow(cover, SW_HIDE);
+    pumpMessages();
+    EXPECT_FALSE(IsWindow(parent));
+    EXPECT_FALSE(IsWindow(sibling));
+}

@@ -51,26 +51,39 @@ void invalidateIn(Window& w, const RECT& screen)
         invalidateIn(*windowFromHandle(child), screen);
 }
 
-HWND findPaint(const std::vector<HWND>& list, const Task* task)
+// The children of a window, or the top-level windows for 0; nullptr when the window went away.
+const std::vector<HWND>* childrenOf(HWND parent)
 {
-    // WM_NCPAINT may create or destroy windows: walk a copy.
-    const std::vector<HWND> windows = list;
-    for (HWND h : windows) {
+    if (!parent)
+        return &topLevelWindows();
+    const Window* w = windowFromHandle(parent);
+    return w ? &w->children : nullptr;
+}
+
+// Parents before their children, in Z order. WM_NCPAINT may create or destroy windows, so the
+// list is looked up afresh at every step.
+HWND findPaint(HWND parent, const Task* task)
+{
+    for (std::size_t i = 0;; ++i) {
+        const std::vector<HWND>* list = childrenOf(parent);
+        if (!list || i >= list->size())
+            return 0;
+        const HWND h = (*list)[i];
         Window* w = windowFromHandle(h);
         if (!w || !isShown(*w))
             continue;
         if (w->task == task) {
             if (w->ncPaintPending)
                 redrawFrame(*w);
-            if (!windowFromHandle(h))
+            w = windowFromHandle(h);
+            if (!w)
                 continue;
             if (w->updatePending)
                 return h;
         }
-        if (HWND child = findPaint(w->children, task))
+        if (HWND child = findPaint(h, task))
             return child;
     }
-    return 0;
 }
 
 } // namespace
@@ -96,7 +109,7 @@ void redrawFrame(Window& w)
 
 HWND nextWindowToPaint(const Task* task)
 {
-    return findPaint(topLevelWindows(), task);
+    return findPaint(0, task);
 }
 
 } // namespace win16::user
