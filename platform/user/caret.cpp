@@ -1,20 +1,17 @@
 // The caret: one for the system, a rectangle of inverted pixels in its window's client area
-// that blinks. The blink timer lives on a hidden window of a task of its own, so that no
-// program window receives WM_TIMER for it.
+// that blinks. The blink timer is a windowless timer of a task of its own, so that no program
+// sees a WM_TIMER for it.
 #include "user/caret.h"
 
 #include "gdi/framebuffer.h"
-#include "user/dialog_register.h"
 #include "user/rect_math.h"
-#include "user/task.h"
+#include "user/queue.h"
 #include "user/window.h"
 #include "win16.h"
 
 namespace win16::user {
 namespace {
 
-constexpr LPCSTR kBlinkerClass = "#CaretBlinker";
-constexpr UINT kBlinkTimer = 1;
 constexpr UINT kDefaultBlinkTime = 500;
 
 struct Caret {
@@ -30,7 +27,8 @@ struct Caret {
 
 Caret caret;
 UINT blinkTime = kDefaultBlinkTime;
-HWND blinker = 0;
+Task* blinkTask = nullptr; // made when first needed, forgotten at shut-down
+UINT blinkTimer = 0;
 
 bool caretExists()
 {
@@ -85,27 +83,20 @@ void onBlink(HWND, UINT, UINT, DWORD)
     invert();
 }
 
-LRESULT blinkerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+void stopBlinking()
 {
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-}
-
-// The hidden window whose timer blinks the caret, made in a task of its own when first needed.
-HWND blinkerWindow()
-{
-    if (windowFromHandle(blinker))
-        return blinker;
-    ensureSystemClass(kBlinkerClass, blinkerProc, 0, 0);
-    TaskScope scope(createTask(0));
-    blinker = CreateWindow(kBlinkerClass, "", WS_POPUP, 0, 0, 0, 0, 0, 0, 0, nullptr);
-    return blinker;
+    if (blinkTimer)
+        KillTimer(0, blinkTimer);
+    blinkTimer = 0;
 }
 
 void restartBlinking()
 {
-    HWND host = blinkerWindow();
-    if (host)
-        SetTimer(host, kBlinkTimer, blinkTime, onBlink);
+    stopBlinking();
+    if (!blinkTask || !findTask(blinkTask))
+        blinkTask = createTask(0);
+    TaskScope scope(blinkTask);
+    blinkTimer = SetTimer(0, 0, blinkTime, onBlink);
 }
 
 int defaultCaretHeight(HWND hwnd)
@@ -139,7 +130,8 @@ void caretAfterPaint()
 void resetCaret()
 {
     caret = Caret{};
-    blinker = 0;
+    blinkTask = nullptr;
+    blinkTimer = 0;
     blinkTime = kDefaultBlinkTime;
 }
 
@@ -166,8 +158,7 @@ void DestroyCaret()
     if (caretExists())
         erase();
     caret = Caret{};
-    if (windowFromHandle(blinker))
-        KillTimer(blinker, kBlinkTimer);
+    stopBlinking();
 }
 
 void ShowCaret(HWND hwnd)
