@@ -2,6 +2,7 @@
 #include "test_menus_fixture.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -190,39 +191,44 @@ TEST_F(MenuSession, AGreyItemCannotBeChosen)
                        "select(file,popup) idle closed");
 }
 
-TEST_F(MenuSession, AltSelectsTheBarAndArrowsAndEnterChoose)
-{
-    then([] { tap(VK_DOWN); });
-    then([] { tap(VK_DOWN); });
-    then([] { tap(VK_RETURN); });
-    pressKey(VK_MENU);
-    EXPECT_EQ(trace(), "init(bar) select(file,popup) idle popup(file,0) select(new,grey) idle select(open) idle "
-                       "closed command(open)");
-}
+// Sessions started by Alt or F10 alone, then keys, one each time the menu waits.
+struct KeySession {
+    const char* name;
+    WPARAM start;
+    std::vector<WPARAM> keys;
+    const char* trace;
+};
 
-TEST_F(MenuSession, EscapeClosesThePopupThenLeavesTheBar)
+class MenuKeys : public MenuSession, public ::testing::WithParamInterface<KeySession> {};
+
+TEST_P(MenuKeys, SendTheMessagesInOrder)
 {
-    then([] { tap(VK_RETURN); });
-    then([] { tap(VK_ESCAPE); });
-    then([] { tap(VK_ESCAPE); });
-    pressKey(VK_F10);
-    EXPECT_EQ(trace(), "init(bar) select(file,popup) idle popup(file,0) select(new,grey) idle select(file,popup) "
-                       "idle closed");
+    for (WPARAM vk : GetParam().keys)
+        then([vk] { tap(vk); });
+    pressKey(GetParam().start);
+    EXPECT_EQ(trace(), GetParam().trace);
     EXPECT_EQ(openPopup(), 0);
+    EXPECT_TRUE(allStepsTaken());
 }
 
-TEST_F(MenuSession, RightAndLeftMoveAcrossTheBarAndOpenPopups)
-{
-    then([] { tap(VK_DOWN); });
-    then([] { tap(VK_RIGHT); });
-    then([] { tap(VK_LEFT); });
-    then([] { tap(VK_ESCAPE); });
-    then([] { tap(VK_ESCAPE); });
-    pressKey(VK_MENU);
-    EXPECT_EQ(trace(), "init(bar) select(file,popup) idle popup(file,0) select(new,grey) idle "
-                       "select(edit,popup) popup(edit,1) select(undo) idle "
-                       "select(file,popup) popup(file,0) select(new,grey) idle select(file,popup) idle closed");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, MenuKeys,
+    ::testing::Values(
+        KeySession{"ArrowsAndEnterChoose", VK_MENU, {VK_DOWN, VK_DOWN, VK_RETURN},
+                   "init(bar) select(file,popup) idle popup(file,0) select(new,grey) idle select(open) idle closed "
+                   "command(open)"},
+        KeySession{"EscapeClosesThePopupThenLeavesTheBar", VK_F10, {VK_RETURN, VK_ESCAPE, VK_ESCAPE},
+                   "init(bar) select(file,popup) idle popup(file,0) select(new,grey) idle select(file,popup) idle "
+                   "closed"},
+        KeySession{"RightAndLeftMoveAcrossTheBarAndOpenPopups", VK_MENU,
+                   {VK_DOWN, VK_RIGHT, VK_LEFT, VK_ESCAPE, VK_ESCAPE},
+                   "init(bar) select(file,popup) idle popup(file,0) select(new,grey) idle select(edit,popup) "
+                   "popup(edit,1) select(undo) idle select(file,popup) popup(file,0) select(new,grey) idle "
+                   "select(file,popup) idle closed"},
+        KeySession{"LeftReachesTheSystemBoxAndEnterACommandOnTheBar", VK_MENU, {VK_LEFT, VK_LEFT, VK_RETURN},
+                   "init(bar) select(file,popup) idle select(sys,popup,sys) idle select(go) idle closed command(go)"},
+        KeySession{"AltAgainLeaves", VK_MENU, {VK_MENU}, "init(bar) select(file,popup) idle closed"}),
+    [](const ::testing::TestParamInfo<KeySession>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuSession, AltAndALetterOpenThatPopupAndALetterChooses)
 {
@@ -235,20 +241,13 @@ TEST_F(MenuSession, AltAndALetterOpenThatPopupAndALetterChooses)
                        "command(exit)");
 }
 
-TEST_F(MenuSession, ACommandOnTheBarIsChosenByItsLetterOrEnter)
+TEST_F(MenuSession, ACommandOnTheBarIsChosenByItsLetter)
 {
     Win16InjectKey(VK_MENU, TRUE);
     tap('G');
     Win16InjectKey(VK_MENU, FALSE);
     pumpMessages();
     EXPECT_EQ(trace(), "init(bar) select(go) closed command(go)");
-    log.clear();
-    then([] { tap(VK_LEFT); });
-    then([] { tap(VK_LEFT); });
-    then([] { tap(VK_RETURN); });
-    pressKey(VK_MENU);
-    EXPECT_EQ(trace(), "init(bar) select(file,popup) idle select(sys,popup,sys) idle select(go) idle closed "
-                       "command(go)");
 }
 
 TEST_F(MenuSession, AltAndALetterThatNamesNoPopupDoNothing)
