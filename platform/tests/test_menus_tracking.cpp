@@ -135,8 +135,10 @@ protected:
         RECT r;
         GetWindowRect(openPopup(), &r);
         int y = r.top + 2;
-        for (int i = 0; i < index; ++i)
-            y += (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) ? 8 : GetSystemMetrics(SM_CYMENU);
+        for (int i = 0; i < index; ++i) {
+            const bool separator = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR;
+            y += separator ? 8 : GetSystemMetrics(SM_CYMENU);
+        }
         return POINT{r.left + 20, y + GetSystemMetrics(SM_CYMENU) / 2};
     }
 

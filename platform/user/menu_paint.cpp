@@ -15,8 +15,7 @@ struct ItemColours {
 ItemColours coloursOf(const MenuItem& item, bool highlighted)
 {
     if (highlighted)
-        return {isSelectable(item) || isPopupItem(item) ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_GRAYTEXT),
-                COLOR_HIGHLIGHT};
+        return {GetSysColor(isSelectable(item) ? COLOR_HIGHLIGHTTEXT : COLOR_GRAYTEXT), COLOR_HIGHLIGHT};
     const bool grey = (item.flags & (MF_GRAYED | MF_DISABLED)) != 0;
     return {grey ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_MENUTEXT), COLOR_MENU};
 }

@@ -99,7 +99,8 @@ SIZE layOut(HWND box, const BoxSpec& spec)
     const int contentHeight = std::max(textHeight, spec.icon ? iconSize : 0);
     const int textTop = kMargin + (contentHeight - textHeight) / 2;
     if (spec.icon) {
-        HWND icon = addControl(box, "Static", "", SS_ICON, RECT{kMargin, kMargin, kMargin + iconSize, kMargin + iconSize}, -1);
+        const RECT place{kMargin, kMargin, kMargin + iconSize, kMargin + iconSize};
+        HWND icon = addControl(box, "Static", "", SS_ICON, place, -1);
         SendMessage(icon, STM_SETICON, spec.icon, 0);
     }
     for (std::size_t i = 0; i < spec.lines.size(); ++i) {
@@ -119,6 +120,12 @@ SIZE layOut(HWND box, const BoxSpec& spec)
     return SIZE{clientWidth, buttonTop + buttonHeight + kMargin};
 }
 
+// Where a span of the given size starts when centred on a reference span, kept on the screen.
+int centred(int refStart, int refSize, int size, int screen)
+{
+    return std::clamp(refStart + (refSize - size) / 2, 0, std::max(0, screen - size));
+}
+
 // Sizes the box for its client area and centres it on the owner, or on the screen.
 void place(HWND box, HWND owner, SIZE client)
 {
@@ -130,8 +137,8 @@ void place(HWND box, HWND owner, SIZE client)
     RECT ref{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     if (owner && IsWindowVisible(owner) && !IsIconic(owner))
         GetWindowRect(owner, &ref);
-    const int x = std::clamp(ref.left + (ref.right - ref.left - w) / 2, 0, std::max(0, GetSystemMetrics(SM_CXSCREEN) - w));
-    const int y = std::clamp(ref.top + (ref.bottom - ref.top - h) / 2, 0, std::max(0, GetSystemMetrics(SM_CYSCREEN) - h));
+    const int x = centred(ref.left, ref.right - ref.left, w, GetSystemMetrics(SM_CXSCREEN));
+    const int y = centred(ref.top, ref.bottom - ref.top, h, GetSystemMetrics(SM_CYSCREEN));
     SetWindowPos(box, 0, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
