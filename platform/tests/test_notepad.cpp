@@ -31,6 +31,12 @@ TEST_F(NotepadTest, StartsActiveOnTheFileWithItsTextInControl15)
     GetWindowRect(edit, &frame);
     EXPECT_EQ(frame.right - frame.left, client.right);
     EXPECT_EQ(frame.bottom - frame.top, client.bottom);
+
+    SetWindowPos(viewer, 0, 128, 40, 768, 500, SWP_NOZORDER);
+    GetClientRect(viewer, &client);
+    GetWindowRect(edit, &frame);
+    EXPECT_EQ(frame.right - frame.left, client.right);
+    EXPECT_EQ(frame.bottom - frame.top, client.bottom);
 }
 
 TEST_F(NotepadTest, LinesEndingInLineFeedsReachTheEditAsCrLf)
@@ -74,6 +80,23 @@ TEST_F(NotepadTest, PastedSearchFindsTheHeadingAndTheCaretStandsAfterIt)
         sendKey(edit, VK_DOWN);
     EXPECT_EQ(SendMessage(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), 5);
     EXPECT_EQ(SendMessage(edit, EM_GETMODIFY, 0, 0), 0);
+}
+
+TEST_F(NotepadTest, FoundTextIsScrolledIntoView)
+{
+    std::string content;
+    for (int i = 0; i < 200; ++i)
+        content += "line " + std::to_string(i) + "\r\n";
+    content += "[ENGLISH]\r\n";
+    const HWND viewer = start(writeFile("long.txt", content));
+    const HWND edit = textArea(viewer);
+    ASSERT_EQ(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    putOnClipboard("[english]");
+    searchPasted(openFinder(viewer));
+    const int first = static_cast<int>(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0));
+    EXPECT_GT(first, 100);
+    EXPECT_LE(first, 200);
+    EXPECT_EQ(SendMessage(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), 200);
 }
 
 TEST_F(NotepadTest, SearchIgnoresCaseAndStartsAfterTheCaret)

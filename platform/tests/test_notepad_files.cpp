@@ -71,6 +71,35 @@ TEST_F(NotepadFilesTest, ClosingAgainWhileAskingKeepsOneQuestion)
     EXPECT_EQ(GetActiveWindow(), question);
 }
 
+struct KeyAnswer {
+    const char* name;
+    WPARAM vk;
+    bool closes;
+    const char* file;
+};
+
+class NotepadKeyAnswerTest : public NotepadFilesTest, public ::testing::WithParamInterface<KeyAnswer> {};
+
+// The question answered from the keyboard: Enter takes the default Yes, N is No's mnemonic,
+// Escape cancels.
+TEST_P(NotepadKeyAnswerTest, AnswersTheQuestion)
+{
+    const std::string path = writeFile("t.txt", "keep");
+    const HWND viewer = start(path);
+    const HWND question = changeAndClose(viewer);
+    ASSERT_NE(question, viewer);
+    pressKey(GetParam().vk);
+    EXPECT_FALSE(IsWindow(question));
+    EXPECT_EQ(IsWindow(viewer) != 0, !GetParam().closes);
+    EXPECT_EQ(readFile(path), GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NotepadKeyAnswerTest,
+                         ::testing::Values(KeyAnswer{"Enter", VK_RETURN, true, "changed keep"},
+                                           KeyAnswer{"N", 'N', true, "keep"},
+                                           KeyAnswer{"Escape", VK_ESCAPE, false, "keep"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct SaveCase {
     const char* name;
     const char* before;
