@@ -4,6 +4,7 @@
 
 #include "test_menus_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ protected:
             shown.caption = textOf(shown.box);
             GetWindowRect(shown.box, &shown.rect);
             shown.ownerEnabled = owner ? IsWindowEnabled(owner) != 0 : true;
-            for (HWND c = GetWindow(shown.box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-                noteControl(c);
+            for (HWND c : controls(shown.box, "Button"))
+                shown.buttons.push_back(textOf(c));
+            for (HWND c : controls(shown.box, "Static"))
+                noteStatic(c);
             answer();
         });
     }
@@ -40,33 +43,41 @@ protected:
         return text;
     }
 
+    // The box's controls of a class, ordered by where they lie: top to bottom, left to right.
+    static std::vector<HWND> controls(HWND box, const std::string& cls)
+    {
+        std::vector<HWND> found;
+        for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            char name[16] = {};
+            GetClassName(c, name, sizeof name);
+            if (name == cls)
+                found.push_back(c);
+        }
+        std::sort(found.begin(), found.end(), [](HWND a, HWND b) {
+            RECT ra;
+            RECT rb;
+            GetWindowRect(a, &ra);
+            GetWindowRect(b, &rb);
+            return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
+        });
+        return found;
+    }
+
     // The centre of the box's button at a position, counted from the left.
     static POINT buttonCentre(std::size_t index)
     {
-        std::vector<HWND> buttons;
-        for (HWND c = GetWindow(GetActiveWindow(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-            char cls[16] = {};
-            GetClassName(c, cls, sizeof cls);
-            if (std::string(cls) == "Button")
-                buttons.insert(buttons.begin(), c);
-        }
+        const std::vector<HWND> buttons = controls(GetActiveWindow(), "Button");
         return index < buttons.size() ? centreOf(buttons[index]) : POINT{-1, -1};
     }
 
     Shown shown;
 
 private:
-    // Children are listed topmost first: the last created comes first, so insert at the front.
-    void noteControl(HWND c)
+    void noteStatic(HWND c)
     {
-        char cls[16] = {};
-        GetClassName(c, cls, sizeof cls);
-        if (std::string(cls) == "Button") {
-            shown.buttons.insert(shown.buttons.begin(), textOf(c));
-        } else if ((GetWindowLong(c, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        if ((GetWindowLong(c, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
             shown.icon = static_cast<HICON>(SendMessage(c, STM_GETICON, 0, 0));
-        } else {
-            shown.statics.insert(shown.statics.begin(), textOf(c));
-        }
+        else
+            shown.statics.push_back(textOf(c));
     }
 };
