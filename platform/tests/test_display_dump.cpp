@@ -96,10 +96,10 @@ TEST_F(DumpTest, ListsEveryWindowIndentedByDepth)
     const std::vector<std::string> all = lines(dump());
     ASSERT_EQ(all.size(), 3u) << dump();
     EXPECT_EQ(all[0], handle(frame) + " Frame id=0 \"Main \\\"one\\\"\" (10,20)-(310,220) visible");
-    // Children in Z order, topmost first: the last created lies on top.
-    EXPECT_EQ(all[1], "  " + handle(hidden) + " Frame id=42 \"\" (15,26)-(45,66) hidden");
-    EXPECT_EQ(all[2], "  " + handle(status) + " msctls_statusbar id=7 \"\" (10,200)-(310,220) visible" +
+    // Children in Z order, topmost first: the first created lies on top.
+    EXPECT_EQ(all[1], "  " + handle(status) + " msctls_statusbar id=7 \"\" (10,200)-(310,220) visible" +
                           " parts=\"Ready\",\"say \\\"hi\\\"\"");
+    EXPECT_EQ(all[2], "  " + handle(hidden) + " Frame id=42 \"\" (15,26)-(45,66) hidden");
 }
 
 TEST_F(DumpTest, DestroyedWindowsLeaveTheTree)

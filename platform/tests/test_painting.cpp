@@ -164,8 +164,8 @@ TEST_F(Painting, SiblingsClipEachOtherOnlyWhenTheyAskForIt)
     for (const Case& c : {Case{WS_CLIPSIBLINGS, kWhite}, Case{0, kRed}}) {
         SCOPED_TRACE(c.style);
         HWND parent = makeWindow(RECT{0, 0, 300, 300});
-        HWND lower = makeWindow(RECT{0, 0, 100, 100}, WS_CHILD | c.style, parent);
         HWND upper = makeWindow(RECT{50, 50, 150, 150}, WS_CHILD | c.style, parent);
+        HWND lower = makeWindow(RECT{0, 0, 100, 100}, WS_CHILD | c.style, parent);
         fillClient(lower, kRed);
         EXPECT_EQ(Win16ScreenPixel(25, 25), kRed);
         EXPECT_EQ(Win16ScreenPixel(75, 75), c.overlap);

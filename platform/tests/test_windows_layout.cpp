@@ -31,8 +31,11 @@ TEST_F(Layout, ChildrenHaveTheirOwnZOrderAndOwnersStayBelowTheirPopups)
     HWND main = makeWindow(RECT{0, 0, 300, 300}, WS_OVERLAPPEDWINDOW);
     HWND first = makeWindow(RECT{0, 0, 50, 50}, WS_CHILD, main);
     HWND second = makeWindow(RECT{0, 0, 50, 50}, WS_CHILD, main);
-    EXPECT_EQ(GetWindow(main, GW_CHILD), second);
-    EXPECT_EQ(GetWindow(second, GW_HWNDNEXT), first);
+    // Children are in creation order, the first one on top (a dialog's tab order).
+    EXPECT_EQ(GetWindow(main, GW_CHILD), first);
+    EXPECT_EQ(GetWindow(first, GW_HWNDNEXT), second);
+    ShowWindow(second, SW_SHOW);
+    EXPECT_EQ(GetWindow(main, GW_CHILD), first) << "showing a child keeps its place";
     EXPECT_EQ(GetParent(first), main);
     EXPECT_TRUE(IsChild(main, first));
     EXPECT_FALSE(IsChild(first, main));

@@ -157,8 +157,11 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
         w->rect = defaultRect(x, y, nWidth, nHeight);
     }
     w->restoreRect = w->rect;
+    // Child windows join their siblings at the bottom, so that the Z order of a parent's
+    // children is their creation order (the tab order of a dialog); top-level windows go on top.
     siblingsOf(*w).push_back(hwnd);
-    raiseInSiblings(*w);
+    if (!w->parent)
+        raiseInSiblings(*w);
 
     CREATESTRUCT cs{lpParam, hInstance, hMenu, hWndParent, nHeight, nWidth, y, x,
                     static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};

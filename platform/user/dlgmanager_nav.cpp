@@ -80,7 +80,7 @@ std::vector<HWND> dialogControls(HWND hDlg)
     const Window* w = windowFromHandle(hDlg);
     if (!w)
         return {};
-    return std::vector<HWND>(w->children.rbegin(), w->children.rend());
+    return w->children;
 }
 
 bool canTakeFocus(HWND hwnd)

@@ -1,6 +1,7 @@
 // Window rectangles, coordinate conversion, SetWindowPos and MoveWindow.
 #include "user/geometry.h"
 #include "user/rect_math.h"
+#include "user/task.h"
 #include "win16.h"
 
 #include <algorithm>
@@ -31,18 +32,6 @@ void placeAfter(Window& w, HWND after)
         return;
     }
     list.insert(it + 1, w.handle);
-}
-
-// The active window goes away from the screen: the next visible top-level window takes over.
-void activateNext(const Window& hidden)
-{
-    for (HWND h : topLevelWindows()) {
-        const Window* other = windowFromHandle(h);
-        if (other != &hidden && (other->style & WS_VISIBLE) && !(other->style & WS_DISABLED)) {
-            SetActiveWindow(h);
-            return;
-        }
-    }
 }
 
 void activate(Window& w)
@@ -205,7 +194,7 @@ BOOL SetWindowPos(HWND hwnd, HWND hwndInsertAfter, int x, int y, int cx, int cy,
         return TRUE;
 
     if (wasShown && !shown && GetActiveWindow() == hwnd)
-        activateNext(*w);
+        activateSuccessor(hwnd);
     else if (shown && !(uFlags & SWP_NOACTIVATE) && (!(uFlags & SWP_NOZORDER) || (uFlags & SWP_SHOWWINDOW)))
         activate(*w);
     return TRUE;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace win16::user {
 namespace {
@@ -39,22 +40,19 @@ bool shownAt(const Window& w, POINT pt)
     return (w.style & WS_VISIBLE) && !w.destroying && contains(screenWindowRect(w), pt);
 }
 
-// The deepest visible window at a screen point, disabled ones included (they swallow the click).
-Window* windowAt(POINT pt)
+// The deepest visible window at a screen point, disabled ones included (they swallow the
+// click), passing over the windows in skip (those that answered HTTRANSPARENT).
+Window* windowAt(POINT pt, const std::vector<HWND>& skip)
 {
-    Window* found = nullptr;
-    for (HWND h : topLevelWindows()) {
-        Window* w = windowFromHandle(h);
-        if (w && shownAt(*w, pt)) {
-            found = w;
-            break;
-        }
-    }
+    auto candidate = [pt, &skip](HWND h) {
+        const Window* w = windowFromHandle(h);
+        return w && shownAt(*w, pt) && std::find(skip.begin(), skip.end(), h) == skip.end();
+    };
+    auto& top = topLevelWindows();
+    auto first = std::find_if(top.begin(), top.end(), candidate);
+    Window* found = first == top.end() ? nullptr : windowFromHandle(*first);
     while (found && contains(screenClientRect(*found), pt)) {
-        auto child = std::find_if(found->children.begin(), found->children.end(), [pt](HWND c) {
-            const Window* w = windowFromHandle(c);
-            return w && shownAt(*w, pt);
-        });
+        auto child = std::find_if(found->children.begin(), found->children.end(), candidate);
         if (child == found->children.end())
             break;
         found = windowFromHandle(*child);
@@ -103,7 +101,10 @@ Window* mouseTarget(POINT pt, LRESULT& hit)
         hit = HTCLIENT;
         return takesInput(*w) ? w : nullptr;
     }
-    Window* w = windowAt(pt);
+    // A window that answers HTTRANSPARENT (a group box, a label) lets the point through to the
+    // window beneath it: a sibling below, or else its parent.
+    std::vector<HWND> transparent;
+    Window* w = windowAt(pt, transparent);
     while (w) {
         if (!takesInput(*w))
             return nullptr;
@@ -112,7 +113,8 @@ Window* mouseTarget(POINT pt, LRESULT& hit)
         w = windowFromHandle(hwnd);
         if (!w || hit != HTTRANSPARENT)
             break;
-        w = windowFromHandle(w->parent);
+        transparent.push_back(hwnd);
+        w = windowAt(pt, transparent);
     }
     if (!w || hit == HTERROR)
         return nullptr;

@@ -134,7 +134,10 @@ BOOL ShowWindow(HWND hwnd, int nCmdShow)
     }
     const bool noActivate = nCmdShow == SW_SHOWNA || nCmdShow == SW_SHOWNOACTIVATE ||
                             nCmdShow == SW_SHOWMINNOACTIVE || nCmdShow == SW_MINIMIZE;
-    const UINT show = SWP_SHOWWINDOW | (noActivate ? SWP_NOACTIVATE : 0);
+    // Showing a child keeps its place among its siblings (a dialog's controls stay in creation
+    // order); a top-level window comes to the top.
+    const UINT keepOrder = w->parent ? SWP_NOZORDER : 0;
+    const UINT show = SWP_SHOWWINDOW | keepOrder | (noActivate ? SWP_NOACTIVATE : 0);
     switch (nCmdShow) {
     case SW_HIDE:
         SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
