@@ -2,6 +2,7 @@
 // itself, which selects the next occurrence after the caret without regard to case.
 #include "apps/notepad/dialog_keys.h"
 #include "apps/notepad/editor.h"
+#include "apps/notepad/placement.h"
 
 #include <algorithm>
 #include <array>
@@ -27,18 +28,12 @@ bool sameLetter(char a, char b)
     return foldCase(static_cast<unsigned char>(a)) == foldCase(static_cast<unsigned char>(b));
 }
 
-// Inside the editor's top-right corner, on the screen.
+// Inside the editor's top-right corner.
 void placeFindDialog(HWND hDlg, HWND editorWindow)
 {
     RECT owner;
-    RECT r;
     GetWindowRect(editorWindow, &owner);
-    GetWindowRect(hDlg, &r);
-    const int w = r.right - r.left;
-    const int h = r.bottom - r.top;
-    const int x = std::clamp(owner.right - w - kInset, 0, std::max(0, GetSystemMetrics(SM_CXSCREEN) - w));
-    const int y = std::clamp(owner.top + 2 * kInset, 0, std::max(0, GetSystemMetrics(SM_CYSCREEN) - h));
-    SetWindowPos(hDlg, 0, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    moveWithinScreen(hDlg, owner.right - windowSize(hDlg).cx - kInset, owner.top + 2 * kInset);
 }
 
 // The editor takes the keyboard back first: the dialog may close while a notice stands above it.

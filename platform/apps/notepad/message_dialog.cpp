@@ -4,6 +4,7 @@
 
 #include "apps/notepad/dialog_keys.h"
 #include "apps/notepad/editor.h"
+#include "apps/notepad/placement.h"
 
 #include <algorithm>
 #include <vector>
@@ -38,14 +39,9 @@ int wrappedLines(const std::string& text, int width)
 void centreOver(HWND hDlg, HWND owner)
 {
     RECT o;
-    RECT r;
     GetWindowRect(owner, &o);
-    GetWindowRect(hDlg, &r);
-    const int w = r.right - r.left;
-    const int h = r.bottom - r.top;
-    const int x = std::clamp(o.left + (o.right - o.left - w) / 2, 0, std::max(0, GetSystemMetrics(SM_CXSCREEN) - w));
-    const int y = std::clamp(o.top + (o.bottom - o.top - h) / 2, 0, std::max(0, GetSystemMetrics(SM_CYSCREEN) - h));
-    SetWindowPos(hDlg, 0, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE size = windowSize(hDlg);
+    moveWithinScreen(hDlg, o.left + (o.right - o.left - size.cx) / 2, o.top + (o.bottom - o.top - size.cy) / 2);
 }
 
 } // namespace
