@@ -156,6 +156,19 @@ TEST_F(DialogTest, TabAndShiftTabVisitTheTabStopsThatCanTakeTheFocus)
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), 6);
 }
 
+TEST_F(DialogTest, NextDialogControlMovesTheFocus)
+{
+    HWND hDlg = modeless({{"Button", "A", 1, kTab, 4, 4, 40, 14},
+                          {"Button", "B", 2, kTab, 4, 20, 40, 14},
+                          {"Button", "C", 3, kTab, 4, 36, 40, 14}});
+    SendMessage(hDlg, WM_NEXTDLGCTL, 0, 0);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), 2);
+    SendMessage(hDlg, WM_NEXTDLGCTL, 1, 0);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), 1);
+    SendMessage(hDlg, WM_NEXTDLGCTL, GetDlgItem(hDlg, 3), TRUE);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), 3);
+}
+
 TEST_F(DialogTest, ArrowsMoveThroughARadioGroupAndCheck)
 {
     constexpr DWORD radio = BS_AUTORADIOBUTTON;

@@ -110,4 +110,13 @@ TEST_F(MessageBoxTest, ASystemModalBoxBlocksOtherWindows)
     EXPECT_EQ(GetSysModalWindow(), 0);
 }
 
+TEST_F(MessageBoxTest, ASystemModalBoxGivesTheRoleBackToTheWindowThatHadIt)
+{
+    HWND modal = makeWindow(RECT{0, 0, 300, 200}, WS_POPUP | WS_CAPTION);
+    SetSysModalWindow(modal);
+    then([] { tap(VK_RETURN); });
+    EXPECT_EQ(MessageBox(modal, "Text", "Caption", MB_OK | MB_SYSTEMMODAL), IDOK);
+    EXPECT_EQ(GetSysModalWindow(), modal);
+}
+
 } // namespace

@@ -81,6 +81,16 @@ LRESULT onClose(HWND hDlg)
     return 0;
 }
 
+// WM_NEXTDLGCTL: the focus goes to the control in wParam (lParam's low word set), or to the
+// next (wParam 0) or previous tab stop.
+LRESULT onNextControl(HWND hDlg, WPARAM wParam, LPARAM lParam)
+{
+    const HWND target = LOWORD(lParam) ? static_cast<HWND>(wParam) : GetNextDlgTabItem(hDlg, GetFocus(), wParam != 0);
+    if (target && IsChild(hDlg, target))
+        SetFocus(target);
+    return 0;
+}
+
 LRESULT onSetBackground(HWND hDlg, DialogState& d, WPARAM brush)
 {
     d.background = brush;
@@ -141,6 +151,8 @@ extern "C" LRESULT DefDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CLOSE:
         return onClose(hDlg);
+    case WM_NEXTDLGCTL:
+        return onNextControl(hDlg, wParam, lParam);
     case WM_GETFONT:
         return d->font;
     case WM_SETFONT:

@@ -162,9 +162,11 @@ int runBox(HWND owner, const BoxSpec& spec)
     ShowWindow(box, SW_SHOW);
     if (HWND button = GetDlgItem(box, defaultId))
         SetFocus(button);
-    if (spec.systemModal)
-        SetSysModalWindow(box);
-    return runModalDialog(box, owner);
+    const HWND previousModal = spec.systemModal ? SetSysModalWindow(box) : 0;
+    const int result = runModalDialog(box, owner);
+    if (previousModal && IsWindow(previousModal))
+        SetSysModalWindow(previousModal);
+    return result;
 }
 
 std::vector<std::string> splitText(const std::string& text, const std::string& separator)
