@@ -36,6 +36,21 @@ TEST_F(ChooseFontTest, StartsOnTheGivenFontColourAndEffects)
     EXPECT_FALSE(strikeout);
 }
 
+TEST_F(ChooseFontTest, WithoutTheLogFontTheStyleTextSelectsTheStyle)
+{
+    record.Flags &= ~CF_INITTOLOGFONTSTRUCT;
+    std::strcpy(style, "bold italic");
+    std::string face, fontStyle, size;
+    choose({[&](HWND dialog) {
+        face = selectedText(dialog, IDC_CF_FACE);
+        fontStyle = selectedText(dialog, IDC_CF_STYLE);
+        size = selectedText(dialog, IDC_CF_SIZE);
+    }});
+    EXPECT_EQ(face, "(none)");
+    EXPECT_EQ(fontStyle, "Bold Italic");
+    EXPECT_EQ(size, "(none)");
+}
+
 TEST_F(ChooseFontTest, ReturnsTheChoiceMadeWithTheKeyboard)
 {
     std::string lastFace;
