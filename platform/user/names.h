@@ -19,7 +19,9 @@ inline std::string nameOrAtom(LPCSTR p)
 {
     if (isTextPointer(p))
         return p;
-    return "#" + std::to_string(reinterpret_cast<std::uintptr_t>(p));
+    std::string text = std::to_string(reinterpret_cast<std::uintptr_t>(p));
+    text.insert(text.begin(), '#');
+    return text;
 }
 
 } // namespace win16::user
