@@ -44,12 +44,23 @@ void dropQuestion(Editor& editor)
         DestroyWindow(question);
 }
 
+// The question's answer: IDYES, IDNO or IDCANCEL.
+void answerSaveQuestion(Editor& editor, int answer)
+{
+    if (answer == IDCANCEL || (answer == IDYES && !save(editor))) {
+        dropQuestion(editor);
+        return;
+    }
+    DestroyWindow(editor.window);
+}
+
 BOOL questionProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM)
 {
     Editor* editor = editorOf(GetWindow(hDlg, GW_OWNER));
     switch (msg) {
     case WM_INITDIALOG:
-        return TRUE;
+    // The focus comes with the activation: the default button, Yes.
+        return FALSE;
     case WM_COMMAND:
         if (editor && (wParam == IDYES || wParam == IDNO || wParam == IDCANCEL))
             answerSaveQuestion(*editor, wParam);
@@ -61,20 +72,6 @@ BOOL questionProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM)
     default:
         return FALSE;
     }
-}
-
-} // namespace
-
-void requestClose(Editor& editor)
-{
-    if (editor.question) {
-        SetActiveWindow(editor.question);
-        return;
-    }
-    if (textChanged(editor))
-        openSaveQuestion(editor);
-    else
-        DestroyWindow(editor.window);
 }
 
 void openSaveQuestion(Editor& editor)
@@ -90,13 +87,18 @@ void openSaveQuestion(Editor& editor)
     SetActiveWindow(editor.question);
 }
 
-void answerSaveQuestion(Editor& editor, int answer)
+} // namespace
+
+void requestClose(Editor& editor)
 {
-    if (answer == IDCANCEL || (answer == IDYES && !save(editor))) {
-        dropQuestion(editor);
+    if (editor.question) {
+        SetActiveWindow(editor.question);
         return;
     }
-    DestroyWindow(editor.window);
+    if (textChanged(editor))
+        openSaveQuestion(editor);
+    else
+        DestroyWindow(editor.window);
 }
 
 } // namespace notepad

@@ -43,15 +43,9 @@ HWND createTextArea(Editor& editor, const std::string& text);
 
 // Search: F3 searches again when a search text is given, else opens the Find dialog.
 void onFindKey(Editor& editor);
-void openFindDialog(Editor& editor);
-// Selects the next occurrence of the search text after the caret; FALSE when there is none.
-bool findNext(Editor& editor);
 
 // Closing: at once when the text is unchanged, else after the save question.
 void requestClose(Editor& editor);
-void openSaveQuestion(Editor& editor);
-// The question's answer: IDYES, IDNO or IDCANCEL.
-void answerSaveQuestion(Editor& editor, int answer);
 
 // A modeless notice with an OK button above the editor; it does not take the activation.
 void showNotice(Editor& editor, const std::string& text);

@@ -36,6 +36,23 @@ void placeFindDialog(HWND hDlg, HWND editorWindow)
     moveWithinScreen(hDlg, owner.right - windowSize(hDlg).cx - kInset, owner.top + 2 * kInset);
 }
 
+// Selects the next occurrence of the search text after the caret, or says there is none.
+void findNext(Editor& editor)
+{
+    const std::string text = windowText(editor.edit);
+    const auto from = static_cast<std::size_t>(HIWORD(SendMessage(editor.edit, EM_GETSEL, 0, 0)));
+    const auto start = text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size()));
+    const auto found = std::search(start, text.end(), editor.findText.begin(), editor.findText.end(), sameLetter);
+    if (found == text.end()) {
+        showNotice(editor, "Cannot find \"" + editor.findText + "\".");
+        return;
+    }
+    const auto first = static_cast<WORD>(found - text.begin());
+    const auto last = static_cast<WORD>(first + editor.findText.size());
+    SendMessage(editor.edit, EM_SETSEL, 0, MAKELPARAM(first, last));
+    SendMessage(editor.edit, EM_SCROLLCARET, 0, 0);
+}
+
 // The editor takes the keyboard back first: the dialog may close while a notice stands above it.
 void closeFindDialog(HWND hDlg, const Editor& editor)
 {
@@ -95,8 +112,6 @@ BOOL findDialogProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-} // namespace
-
 void openFindDialog(Editor& editor)
 {
     if (!editor.findDialog) {
@@ -119,29 +134,14 @@ void openFindDialog(Editor& editor)
     SetActiveWindow(editor.findDialog);
 }
 
+} // namespace
+
 void onFindKey(Editor& editor)
 {
     if (editor.findText.empty())
         openFindDialog(editor);
     else
         findNext(editor);
-}
-
-bool findNext(Editor& editor)
-{
-    const std::string text = windowText(editor.edit);
-    const auto from = static_cast<std::size_t>(HIWORD(SendMessage(editor.edit, EM_GETSEL, 0, 0)));
-    const auto start = text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size()));
-    const auto found = std::search(start, text.end(), editor.findText.begin(), editor.findText.end(), sameLetter);
-    if (found == text.end()) {
-        showNotice(editor, "Cannot find \"" + editor.findText + "\".");
-        return false;
-    }
-    const auto first = static_cast<WORD>(found - text.begin());
-    const auto last = static_cast<WORD>(first + editor.findText.size());
-    SendMessage(editor.edit, EM_SETSEL, 0, MAKELPARAM(first, last));
-    SendMessage(editor.edit, EM_SCROLLCARET, 0, 0);
-    return true;
 }
 
 } // namespace notepad

@@ -12,7 +12,8 @@ BOOL noticeProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM)
 {
     switch (msg) {
     case WM_INITDIALOG:
-        return TRUE;
+    // No focus now: a notice leaves the keyboard where it is until the user turns to it.
+        return FALSE;
     case WM_COMMAND:
         if (wParam == IDOK || wParam == IDCANCEL)
             DestroyWindow(hDlg);
