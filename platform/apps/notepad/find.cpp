@@ -53,14 +53,6 @@ void findNext(Editor& editor)
     SendMessage(editor.edit, EM_SCROLLCARET, 0, 0);
 }
 
-// The editor takes the keyboard back first: the dialog may close while a notice stands above it.
-void closeFindDialog(HWND hDlg, const Editor& editor)
-{
-    if (GetActiveWindow() == hDlg)
-        SetActiveWindow(editor.window);
-    DestroyWindow(hDlg);
-}
-
 BOOL onInitDialog(HWND hDlg, const Editor& editor)
 {
     const HWND search = GetDlgItem(hDlg, kSearchEditId);
@@ -79,7 +71,7 @@ BOOL onCommand(HWND hDlg, Editor& editor, WPARAM id, WORD code)
             findNext(editor);
         return TRUE;
     case IDCANCEL:
-        closeFindDialog(hDlg, editor);
+        DestroyWindow(hDlg);
         return TRUE;
     case kSearchEditId:
         if (code == EN_CHANGE)
@@ -101,7 +93,7 @@ BOOL findDialogProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         return onCommand(hDlg, *editor, wParam, HIWORD(lParam));
     case WM_CLOSE:
-        closeFindDialog(hDlg, *editor);
+        DestroyWindow(hDlg);
         return TRUE;
     case WM_DESTROY:
         if (editor->findDialog == hDlg)
