@@ -62,6 +62,44 @@ TEST_F(NotepadFilesTest, CancelKeepsTheEditorOpenWithItsChange)
     EXPECT_EQ(readFile(path), "keep");
 }
 
+// The question's text, however long the file's name, stands whole above the buttons.
+TEST_F(NotepadFilesTest, QuestionShowsItsWholeTextAboveTheButtons)
+{
+    std::filesystem::create_directories(dir / "a rather long folder name" / "and another one below it");
+    const HWND viewer = start(writeFile("a rather long folder name/and another one below it/text file.txt", "x"));
+    const HWND question = changeAndClose(viewer);
+    HWND message = 0;
+    for (HWND c = GetWindow(question, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if (GetDlgCtrlID(c) != kYes && GetDlgCtrlID(c) != kNo && GetDlgCtrlID(c) != kCancel)
+            message = c;
+    ASSERT_NE(message, 0);
+    RECT box;
+    GetClientRect(message, &box);
+    HDC dc = GetDC(message);
+    SelectObject(dc, static_cast<HFONT>(SendMessage(question, WM_GETFONT, 0, 0)));
+    RECT needed = box;
+    const std::string shown = text(message);
+    DrawText(dc, shown.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ReleaseDC(message, dc);
+    EXPECT_LE(needed.bottom - needed.top, box.bottom);
+    EXPECT_LE(needed.right - needed.left, box.right);
+
+    RECT dialog;
+    RECT textRect;
+    GetWindowRect(question, &dialog);
+    GetWindowRect(message, &textRect);
+    EXPECT_GE(textRect.left, dialog.left);
+    EXPECT_LE(textRect.right, dialog.right);
+    for (int id : {kYes, kNo, kCancel}) {
+        RECT b;
+        GetWindowRect(GetDlgItem(question, id), &b);
+        EXPECT_GE(b.top, textRect.bottom) << id;
+        EXPECT_LE(b.bottom, dialog.bottom) << id;
+        EXPECT_GE(b.left, dialog.left) << id;
+        EXPECT_LE(b.right, dialog.right) << id;
+    }
+}
+
 TEST_F(NotepadFilesTest, ClosingAgainWhileAskingKeepsOneQuestion)
 {
     const HWND viewer = start(writeFile("t.txt", "keep"));
