@@ -286,3 +286,19 @@ TEST_F(Painting, AWindowMayDestroyItsParentWhileItsFrameIsRepainted)
     EXPECT_FALSE(IsWindow(parent));
     EXPECT_FALSE(IsWindow(sibling));
 }
+
+TEST_F(Painting, AWindowMayDestroyItselfWhileItsBackgroundIsErased)
+{
+    for (DWORD state : {DWORD{0}, DWORD{WS_MINIMIZE}}) {
+        SCOPED_TRACE(state);
+        reaction = [](HWND hwnd, UINT msg, WPARAM, LPARAM) -> LRESULT {
+            if (msg == WM_ERASEBKGND)
+                DestroyWindow(hwnd);
+            return 0;
+        };
+        HWND hwnd = CreateWindow(kPlainClass, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE | state, 10, 10, 100, 100, 0, 0,
+                                 instance, nullptr);
+        pumpMessages();
+        EXPECT_FALSE(IsWindow(hwnd));
+    }
+}

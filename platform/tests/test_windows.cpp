@@ -1,6 +1,7 @@
 // Window classes, creation and destruction, window data, subclassing and properties.
 #include "window_test.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -255,6 +256,26 @@ TEST_F(Windows, ImpossibleSizesAreRefusedOrMadeEmpty)
     ASSERT_NE(hwnd, 0);
     EXPECT_EQ(windowRect(hwnd), (RECT{10, 10, 10, 10}));
     EXPECT_EQ(clientRect(hwnd), (RECT{0, 0, 0, 0}));
+    pumpMessages();
+}
+
+TEST_F(Windows, PositionsAndSizesAreHeldToSixteenBits)
+{
+    HWND hwnd = makeWindow(RECT{10, 10, 110, 110}, WS_OVERLAPPEDWINDOW);
+    HWND child = CreateWindow(kPlainClass, "", WS_CHILD | WS_VISIBLE, INT_MAX, INT_MIN, INT_MAX, INT_MAX, hwnd, 0,
+                              instance, nullptr);
+    ASSERT_NE(child, 0);
+    EXPECT_EQ(windowRect(child).left - clientOrigin(hwnd).x, 32767);
+    EXPECT_EQ(windowRect(child).top - clientOrigin(hwnd).y, -32768);
+    log.clear();
+    SetWindowPos(hwnd, 0, INT_MAX - 5, INT_MIN, INT_MAX, INT_MAX, SWP_NOZORDER);
+    EXPECT_EQ(windowRect(hwnd), (RECT{32767, -32768, 65534, -1}));
+    auto sizes = logged({WM_SIZE}, hwnd);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(LOWORD(sizes[0].lParam), clientRect(hwnd).right);
+    EXPECT_LT(LOWORD(sizes[0].lParam), 32768);
+    MoveWindow(hwnd, -100000, 100000, 100000, -5, TRUE);
+    EXPECT_EQ(windowRect(hwnd), (RECT{-32768, 32767, -1, 32767}));
     pumpMessages();
 }
 

@@ -2,11 +2,11 @@
 #include "user/classes.h"
 #include "user/geometry.h"
 #include "user/menubar.h"
+#include "user/rect_math.h"
 #include "user/task.h"
 #include "user/windows.h"
 #include "win16.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace win16::user {
@@ -29,7 +29,7 @@ RECT defaultRect(int x, int y, int cx, int cy)
         cx = screenW * 3 / 4;
         cy = screenH * 3 / 4;
     }
-    return RECT{x, y, x + std::max(cx, 0), y + std::max(cy, 0)};
+    return placedRect(x, y, cx, cy);
 }
 
 // Overlapped windows always have a caption and clip their siblings.
@@ -149,7 +149,7 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
         w->parent = parent->handle;
         w->id = hMenu;
         auto cw = [](int v) { return v == CW_USEDEFAULT ? 0 : v; };
-        w->rect = RECT{cw(x), cw(y), cw(x) + std::max(cw(nWidth), 0), cw(y) + std::max(cw(nHeight), 0)};
+        w->rect = placedRect(cw(x), cw(y), cw(nWidth), cw(nHeight));
     } else {
         Window* owner = topLevelOf(windowFromHandle(hWndParent));
         w->owner = owner && owner != desktop() ? owner->handle : 0;

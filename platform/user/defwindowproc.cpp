@@ -59,13 +59,15 @@ LRESULT onEraseBackground(const Window& w, HDC hdc)
     return 1;
 }
 
-LRESULT onPaint(const Window& w)
+// The window may go during its WM_ERASEBKGND, inside BeginPaint.
+LRESULT onPaint(HWND hwnd)
 {
     PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(w.handle, &ps);
-    if (hdc && (w.style & WS_MINIMIZE))
-        DrawIcon(hdc, 0, 0, w.cls->icon ? w.cls->icon : LoadIcon(0, IDI_APPLICATION));
-    EndPaint(w.handle, &ps);
+    HDC hdc = BeginPaint(hwnd, &ps);
+    const Window* w = windowFromHandle(hwnd);
+    if (hdc && w && (w->style & WS_MINIMIZE))
+        DrawIcon(hdc, 0, 0, w->cls->icon ? w->cls->icon : LoadIcon(0, IDI_APPLICATION));
+    EndPaint(hwnd, &ps);
     return 0;
 }
 
@@ -275,7 +277,7 @@ extern "C" LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     case WM_ERASEBKGND:
         return onEraseBackground(*w, wParam);
     case WM_PAINT:
-        return onPaint(*w);
+        return onPaint(hwnd);
     case WM_SETTEXT:
         return onSetText(*w, lParam);
     case WM_GETTEXT:

@@ -150,11 +150,8 @@ BOOL SetWindowPos(HWND hwnd, HWND hwndInsertAfter, int x, int y, int cx, int cy,
     const RECT oldClient = w->client;
     const DWORD oldStyle = w->style;
 
-    RECT r = w->rect;
-    if (!(uFlags & SWP_NOMOVE))
-        r = offset(r, x - r.left, y - r.top);
-    if (!(uFlags & SWP_NOSIZE))
-        r = RECT{r.left, r.top, r.left + std::max(cx, 0), r.top + std::max(cy, 0)};
+    const RECT r = placedRect((uFlags & SWP_NOMOVE) ? w->rect.left : x, (uFlags & SWP_NOMOVE) ? w->rect.top : y,
+                              (uFlags & SWP_NOSIZE) ? width(w->rect) : cx, (uFlags & SWP_NOSIZE) ? height(w->rect) : cy);
     w->rect = r;
     bool restacked = false;
     if (!(uFlags & SWP_NOZORDER)) {
