@@ -237,4 +237,20 @@ TEST_F(ButtonTest, GroupBoxLetsClicksThroughAndNeverNotifies)
     EXPECT_NE(GetFocus(), group);
 }
 
+// A shorter caption replaces a longer one whole: none of the old letters stay beside it.
+TEST_F(ButtonTest, GroupBoxShorterCaptionLeavesNoTraceOfTheLongerOne)
+{
+    HWND group = button(BS_GROUPBOX, kId, {10, 10, 300, 100}, "A much longer caption than before");
+    SetWindowText(group, "Ab");
+    pumpMessages();
+    POINT origin = screenPoint(group, 0, 0);
+    int lastInk = -1;
+    for (int x = 0; x < 290; ++x)
+        for (int y = 0; y < 16; ++y)
+            if (Win16ScreenPixel(origin.x + x, origin.y + y) == GetSysColor(COLOR_BTNTEXT))
+                lastInk = x;
+    EXPECT_GT(lastInk, 8);
+    EXPECT_LT(lastInk, 40);
+}
+
 } // namespace

@@ -115,10 +115,35 @@ TEST_F(ListBoxTest, ClickSelectsAndNotifiesSelChangeOnce)
     EXPECT_EQ(SendMessage(hwnd, LB_GETCURSEL, 0, 0), 2);
     ASSERT_EQ(withCode(LBN_SELCHANGE).size(), 1u);
     EXPECT_EQ(withCode(LBN_SELCHANGE)[0], (Notification{kId, hwnd, LBN_SELCHANGE}));
-    advance(1000);
-    clickItem(hwnd, 2); // the same line again: no change
-    EXPECT_EQ(withCode(LBN_SELCHANGE).size(), 1u);
     EXPECT_EQ(GetFocus(), hwnd);
+}
+
+// A line the program selected (LB_SETCURSEL, which tells nobody) is reported when the user
+// clicks it, as a click on any other line is.
+TEST_F(ListBoxTest, ClickOnTheSelectedLineNotifiesAgain)
+{
+    HWND hwnd = list();
+    add(hwnd, {"a", "b", "c"});
+    SendMessage(hwnd, LB_SETCURSEL, 0, 0);
+    EXPECT_TRUE(withCode(LBN_SELCHANGE).empty());
+    clickItem(hwnd, 0);
+    EXPECT_EQ(withCode(LBN_SELCHANGE).size(), 1u);
+    advance(1000);
+    clickItem(hwnd, 0);
+    EXPECT_EQ(withCode(LBN_SELCHANGE).size(), 2u);
+    EXPECT_EQ(SendMessage(hwnd, LB_GETCURSEL, 0, 0), 0);
+}
+
+// Below the last line nothing is chosen, so nothing is reported.
+TEST_F(ListBoxTest, ClickBelowTheLinesNotifiesNothing)
+{
+    HWND hwnd = list();
+    add(hwnd, {"a"});
+    SendMessage(hwnd, LB_SETCURSEL, 0, 0);
+    RECT r = itemRect(hwnd, 0);
+    clickIn(hwnd, r.left + 5, r.bottom + 20);
+    EXPECT_TRUE(withCode(LBN_SELCHANGE).empty());
+    EXPECT_EQ(SendMessage(hwnd, LB_GETCURSEL, 0, 0), 0);
 }
 
 TEST_F(ListBoxTest, DoubleClickNotifiesDblClk)
@@ -128,6 +153,8 @@ TEST_F(ListBoxTest, DoubleClickNotifiesDblClk)
     clickItem(hwnd, 1);
     clickItem(hwnd, 1);
     EXPECT_EQ(withCode(LBN_DBLCLK).size(), 1u);
+    EXPECT_EQ(withCode(LBN_SELCHANGE).size(), 1u); // the first click's, before the double click
+    EXPECT_EQ(notifications.back().code, LBN_DBLCLK);
     EXPECT_EQ(SendMessage(hwnd, LB_GETCURSEL, 0, 0), 1);
 }
 

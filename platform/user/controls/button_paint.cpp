@@ -129,7 +129,8 @@ void drawMarkedButton(HDC hdc, HWND hwnd, const ButtonState& s, bool enabled)
 }
 
 // A group box: an etched frame whose top line runs through the middle of the caption. Its
-// inside stays as the parent painted it, so that the controls within show through.
+// inside stays as the parent painted it, so that the controls within show through; only the
+// strip that holds the caption is cleared, so that a longer caption before leaves no trace.
 void drawGroupBox(HDC hdc, HWND hwnd, bool enabled)
 {
     RECT rc;
@@ -138,6 +139,8 @@ void drawGroupBox(HDC hdc, HWND hwnd, bool enabled)
     COLORREF textColor = GetTextColor(hdc);
     std::string text = windowText(hwnd);
     int textHeight = lineHeight(hdc);
+    RECT strip{rc.left + kGroupTextIndent, rc.top, rc.right - kGroupTextIndent, rc.top + textHeight};
+    FillRect(hdc, &strip, background);
     RECT frame{rc.left, rc.top + textHeight / 2, rc.right, rc.bottom};
     DrawEdge(hdc, &frame, EDGE_ETCHED, BF_RECT);
     if (text.empty())

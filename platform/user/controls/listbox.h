@@ -24,6 +24,7 @@ struct ListBoxState {
     bool focused = false;
     bool tracking = false;     // a mouse press is under way
     int selectedAtPress = -1;
+    bool pressedOnLine = false; // the press began on a line (not the second press of a double click)
 
     int count() const { return static_cast<int>(items.size()); }
     bool valid(int index) const { return index >= 0 && index < count(); }

@@ -56,6 +56,7 @@ void listButtonDown(HWND hwnd, ListBoxState& s, LPARAM lParam, bool doubleClick)
     beginMousePress(hwnd, s.tracking);
     POINT pt = MAKEPOINT(lParam);
     int index = itemAt(hwnd, s, pt.y);
+    s.pressedOnLine = index >= 0 && !doubleClick;
     if (index >= 0)
         selectItem(hwnd, s, index, false);
     if (doubleClick && index >= 0)
@@ -68,12 +69,14 @@ void listMouseMove(HWND hwnd, ListBoxState& s, LPARAM lParam)
         trackPoint(hwnd, s, MAKEPOINT(lParam));
 }
 
+// A click on a line reports the selection even when that line was selected already, so that
+// a program can act on a click on the line it selected itself.
 void listButtonUp(HWND hwnd, ListBoxState& s)
 {
     if (!s.tracking)
         return;
     endMousePress(hwnd, s.tracking);
-    if (s.selected != s.selectedAtPress)
+    if (s.pressedOnLine || s.selected != s.selectedAtPress)
         notifyListParent(hwnd, LBN_SELCHANGE);
 }
 
