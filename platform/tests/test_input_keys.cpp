@@ -77,8 +77,9 @@ TEST_F(Keys, AltAndF10MakeSystemKeys)
                                                           {WM_SYSKEYDOWN, VK_F10},
                                                           {WM_SYSKEYUP, VK_F10}}));
     ASSERT_EQ(keys.size(), 7u);
-    EXPECT_TRUE(flags(keys[1]) & kAltContext);
-    EXPECT_FALSE(flags(keys[5]) & kAltContext);
+    const std::array<bool, 7> altContext{true, true, true, true, false, false, false};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ((flags(keys[i]) & kAltContext) != 0, altContext[i]) << "message " << i;
 }
 
 TEST_F(Keys, WithoutAFocusKeysGoToTheActiveWindow)

@@ -65,8 +65,9 @@ void routeVirtualKey(const RawInput& event)
     const WPARAM vk = event.code;
     const bool wasDown = keyDown(vk);
     noteKeyRouted(vk, event.down);
-    const bool alt = keyDown(VK_MENU) || vk == VK_MENU;
-    const bool sys = alt || vk == VK_F10;
+    // Alt's own press carries the Alt context and its release does not; both are system keys.
+    const bool alt = keyDown(VK_MENU);
+    const bool sys = alt || vk == VK_MENU || vk == VK_F10;
     LPARAM lParam = 1;
     if (alt)
         lParam |= kAltContext;
