@@ -1,4 +1,5 @@
 // DrawText: formatted text in a rectangle (alignment, lines, word breaks, mnemonic prefixes).
+#include "gdi/geometry.h"
 #include "gdi/textrun.h"
 
 #include <algorithm>
@@ -178,18 +179,17 @@ int DrawText(HDC hdc, LPCSTR lpString, int nCount, RECT* lpRect, UINT uFormat)
         return 0;
     const std::size_t length = nCount == -1 ? std::strlen(lpString) : static_cast<std::size_t>(nCount);
     RealFont& font = realise(selectedFont(*dc));
-    const std::vector<Line> lines =
-        layout(std::string_view(lpString, length), uFormat, lpRect->right - lpRect->left, font);
+    const RECT r{coord(lpRect->left), coord(lpRect->top), coord(lpRect->right), coord(lpRect->bottom)};
+    const std::vector<Line> lines = layout(std::string_view(lpString, length), uFormat, r.right - r.left, font);
     const int height = font.metrics().tmHeight * static_cast<int>(lines.size());
     if (uFormat & DT_CALCRECT) {
         int width = 0;
         for (const Line& line : lines)
             width = std::max(width, line.width);
-        lpRect->right = lpRect->left + width;
-        lpRect->bottom = lpRect->top + height;
+        *lpRect = RECT{r.left, r.top, r.left + width, r.top + height};
         return height;
     }
-    draw(*dc, font, lines, *lpRect, uFormat);
+    draw(*dc, font, lines, r, uFormat);
     return height;
 }
 

@@ -1,6 +1,8 @@
 // Rectangles, lines, pixels, edges and clipping on the screen.
 #include "test_gdi_fixture.h"
 
+#include <climits>
+
 namespace {
 
 TEST_F(GdiTest, FillRectCoversExactlyItsRectangle)
@@ -118,6 +120,22 @@ TEST_F(GdiTest, DrawingBeyondTheScreenIsCut)
     RECT edge{w - 3, h - 3, w + 30, h + 30};
     EXPECT_TRUE(DrawEdge(hdc, &edge, EDGE_RAISED, BF_RECT));
     DrawFocusRect(hdc, &edge);
+}
+
+TEST_F(GdiTest, TextAtTheLimitsOfIntIsCut)
+{
+    SetBkMode(hdc, OPAQUE);
+    EXPECT_TRUE(TextOut(hdc, INT_MAX, INT_MAX, "Edge", 4));
+    EXPECT_TRUE(TextOut(hdc, INT_MIN, INT_MIN, "Edge", 4));
+    const int far[] = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    EXPECT_TRUE(ExtTextOut(hdc, INT_MAX - 2, 10, 0, nullptr, "Edge", 4, far));
+    EXPECT_TRUE(ExtTextOut(hdc, 10, 10, 0, nullptr, "Edge", 4, far));
+    RECT all{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    EXPECT_GT(DrawText(hdc, "&Edge", -1, &all, DT_CENTER | DT_VCENTER | DT_SINGLELINE), 0);
+    EXPECT_GT(DrawText(hdc, "&Edge", -1, &all, DT_RIGHT), 0);
+    EXPECT_GT(DrawText(hdc, "&Edge", -1, &all, DT_CALCRECT), 0);
+    EXPECT_EQ(all.left, -32768);
+    EXPECT_GT(all.right, all.left);
 }
 
 TEST_F(GdiTest, FrameRectDrawsOnlyTheBorder)
