@@ -18,23 +18,13 @@ constexpr RECT offset(const RECT& r, int dx, int dy)
     return gdi::shifted(r, POINT{dx, dy});
 }
 
-// Window positions and sizes are 16-bit values, as the messages that report them (WM_MOVE,
-// WM_SIZE) are; larger requests are held to that range, so no sum of them overflows.
-constexpr int toCoordinate(int v)
-{
-    return std::clamp(v, -32768, 32767);
-}
-
-constexpr int toExtent(int v)
-{
-    return std::clamp(v, 0, 32767);
-}
-
-// The rectangle of a window at (x, y) with the size (cx, cy), held to the 16-bit range.
+// The rectangle of a window at (x, y) with the size (cx, cy). Positions and sizes are 16-bit
+// values, as the messages that report them (WM_MOVE, WM_SIZE) are; larger requests are held to
+// that range, so no sum of them overflows.
 constexpr RECT placedRect(int x, int y, int cx, int cy)
 {
-    const int left = toCoordinate(x), top = toCoordinate(y);
-    return RECT{left, top, left + toExtent(cx), top + toExtent(cy)};
+    const int left = gdi::coord(x), top = gdi::coord(y);
+    return RECT{left, top, left + std::clamp(cx, 0, 0x7FFF), top + std::clamp(cy, 0, 0x7FFF)};
 }
 
 constexpr int width(const RECT& r)
