@@ -3,6 +3,8 @@
 #include "test_controls_fixture.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -284,6 +286,43 @@ TEST_F(MultiLineEditTest, LineQueries)
     for (const Case& c : cases)
         EXPECT_EQ(SendMessage(hwnd, c.msg, static_cast<WPARAM>(c.arg), 0), c.result)
             << "message " << c.msg << " with " << c.arg;
+}
+
+// After each change by typing, Enter, Backspace, Delete over a selection and pasting several
+// lines, every line still starts where the text says it does.
+TEST_F(MultiLineEditTest, LineIndexFollowsEveryChange)
+{
+    auto expectLinesOfTheText = [this](const char* step) {
+        std::string all = text(hwnd);
+        std::vector<LRESULT> starts{0};
+        for (std::size_t i = all.find("\r\n"); i != std::string::npos; i = all.find("\r\n", i + 2))
+            starts.push_back(static_cast<LRESULT>(i + 2));
+        ASSERT_EQ(SendMessage(hwnd, EM_GETLINECOUNT, 0, 0), static_cast<LRESULT>(starts.size())) << step;
+        for (std::size_t line = 0; line < starts.size(); ++line)
+            EXPECT_EQ(SendMessage(hwnd, EM_LINEINDEX, static_cast<WPARAM>(line), 0), starts[line])
+                << step << ", line " << line;
+    };
+    select(hwnd, 5, 5); // "ab", "c|de", "", "f"
+    type("XY");
+    expectLinesOfTheText("typing");
+    pressKey(VK_RETURN);
+    expectLinesOfTheText("Enter");
+    pressKey(VK_BACK);
+    expectLinesOfTheText("Backspace over a line end");
+    select(hwnd, 1, 11); // from "a|b" to the empty line
+    pressKey(VK_DELETE);
+    expectLinesOfTheText("Delete over lines");
+    OpenClipboard(hwnd);
+    EmptyClipboard();
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, 16);
+    std::strcpy(static_cast<char*>(GlobalLock(data)), "1\r\n22\n333\r");
+    GlobalUnlock(data);
+    SetClipboardData(CF_TEXT, data);
+    CloseClipboard();
+    select(hwnd, 1, 1);
+    pressWith(VK_SHIFT, VK_INSERT);
+    expectLinesOfTheText("pasting lines");
+    EXPECT_EQ(text(hwnd), "a1\r\n22\r\n333\r\n\r\nf");
 }
 
 TEST_F(MultiLineEditTest, CaretLineQueriesFollowTheCaret)

@@ -43,15 +43,16 @@ void textChanged(HWND hwnd, EditState& s)
 }
 
 // A single line without ES_AUTOHSCROLL takes only what fits its width.
-bool fitsWithoutScrolling(HWND hwnd, const EditState& s, const EditBuffer& candidate)
+bool fitsWithoutScrolling(HWND hwnd, const EditState& s, std::string_view insert)
 {
     if (s.buffer.multiline() || (editStyle(hwnd) & ES_AUTOHSCROLL))
         return true;
     EditState trial;
-    trial.buffer = candidate;
+    trial.buffer = s.buffer;
+    trial.buffer.replace(s.selStart(), s.selEnd(), insert);
     trial.font = s.font;
     RECT fmt = formatRect(hwnd, s);
-    return columnX(hwnd, trial, candidate.size()) <= fmt.right - fmt.left;
+    return columnX(hwnd, trial, trial.buffer.size()) <= fmt.right - fmt.left;
 }
 
 int argumentIndex(WPARAM wParam)
@@ -290,14 +291,12 @@ bool replaceSelection(HWND hwnd, EditState& s, std::string_view text, bool byUse
     }
     if (insert.empty() && !s.hasSelection())
         return false;
-    EditBuffer candidate = s.buffer;
-    candidate.replace(s.selStart(), s.selEnd(), insert);
-    if (byUser && !fitsWithoutScrolling(hwnd, s, candidate)) {
+    if (byUser && !fitsWithoutScrolling(hwnd, s, insert)) {
         notifyParent(hwnd, EN_MAXTEXT);
         return false;
     }
     int position = s.selStart() + static_cast<int>(insert.size());
-    s.buffer = std::move(candidate);
+    s.buffer.replace(s.selStart(), s.selEnd(), insert);
     s.anchor = s.caret = position;
     s.modified = true;
     textChanged(hwnd, s);

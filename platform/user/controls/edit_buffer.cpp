@@ -39,12 +39,27 @@ void EditBuffer::replace(int start, int end, std::string_view text)
     if (start > end)
         std::swap(start, end);
     buffer.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), text);
-    reindex();
+    longest = -1;
+    if (!isMultiline)
+        return;
+    // The lines that began inside [start, end) are gone; those after it move by the change in
+    // length; the line ends of the new text add their own.
+    auto first = starts.begin() + lineOf(start) + 1;
+    auto after = starts.begin() + lineOf(end) + 1;
+    int delta = static_cast<int>(text.size()) - (end - start);
+    for (auto it = after; it != starts.end(); ++it)
+        *it += delta;
+    std::vector<int> added;
+    for (std::size_t i = text.find("\r\n"); i != std::string_view::npos; i = text.find("\r\n", i + 2))
+        added.push_back(start + static_cast<int>(i) + 2);
+    first = starts.erase(first, after);
+    starts.insert(first, added.begin(), added.end());
 }
 
 void EditBuffer::reindex()
 {
     starts.assign(1, 0);
+    longest = -1;
     if (!isMultiline)
         return;
     for (std::size_t i = buffer.find("\r\n"); i != std::string::npos; i = buffer.find("\r\n", i + 2))
@@ -77,9 +92,12 @@ int EditBuffer::lineOf(int position) const
 
 int EditBuffer::longestLine() const
 {
-    int longest = 0;
-    for (int i = 0; i < lineCount(); ++i)
-        longest = std::max(longest, lineLength(i));
+    if (longest >= 0)
+        return longest;
+    longest = 0;
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i)
+        longest = std::max(longest, starts[i + 1] - 2 - starts[i]);
+    longest = std::max(longest, size() - starts.back());
     return longest;
 }
 

@@ -20,7 +20,8 @@ public:
     // keeps the text as it is.
     std::string normalize(std::string_view text) const;
     void setText(std::string_view text);
-    // Replaces [start, end) by already normalised text.
+    // Replaces [start, end) by already normalised text. Only the line starts from the changed
+    // line on are touched, so that typing in a long text does not index it anew.
     void replace(int start, int end, std::string_view text);
 
     int lineCount() const { return static_cast<int>(starts.size()); }
@@ -49,6 +50,7 @@ private:
     bool isMultiline;
     std::string buffer;
     std::vector<int> starts{0};
+    mutable int longest = -1; // the longest line's length, -1 until asked after a change
 };
 
 } // namespace win16::user::controls
