@@ -36,12 +36,12 @@ std::optional<long long> fieldWidth(const FieldSpec& field, const LayoutMetrics&
     if (field.width == "E")
         return std::nullopt;
     if (field.width.find(kCharWidthMarker) == std::string_view::npos)
-        return truncate(leadingNumber(field.width));
+        return leadingNumber(field.width).scaledTruncated(1);
     long long width = 0;
     if (field.width == "." && !field.text.empty())
         width = measure(field.text);
     else
-        width = truncate(metrics.aveCharWidth * leadingNumber(field.width));
+        width = leadingNumber(field.width).scaledTruncated(metrics.aveCharWidth);
     return width + metrics.charExtra();
 }
 

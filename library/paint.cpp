@@ -77,9 +77,9 @@ void fillGrey(HDC dc, const RECT& rc)
 }
 
 // The part of a length that v percent of it is, kept within the 16-bit coordinate range.
-int percentOf(int length, double v)
+int percentOf(int length, const Decimal& v)
 {
-    return clampToShort(truncate(std::clamp(length * v / 100.0, -1e9, 1e9)));
+    return clampToShort(v.scaledTruncated(length, 100));
 }
 
 RECT fieldRect(HWND bar, int index, const Borders& borders)
@@ -133,14 +133,14 @@ void paintOpaque(HDC dc, const RECT& f, COLORREF back, LPCSTR text)
     SetBkColor(dc, previous);
 }
 
-void paintHorizontalBar(HDC dc, const RECT& f, COLORREF back, double v)
+void paintHorizontalBar(HDC dc, const RECT& f, COLORREF back, const Decimal& v)
 {
     const int filled = percentOf(f.right - f.left, v);
     fillGrey(dc, RECT{f.left + filled, f.top, f.right, f.bottom});
     fillSolid(dc, RECT{f.left, f.top, f.left + filled, f.bottom}, back);
 }
 
-void paintVerticalBar(HDC dc, const RECT& f, COLORREF back, double v)
+void paintVerticalBar(HDC dc, const RECT& f, COLORREF back, const Decimal& v)
 {
     const int filled = percentOf(f.bottom - f.top, v);
     fillGrey(dc, RECT{f.left, f.top, f.right, f.bottom - filled});

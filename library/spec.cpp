@@ -7,7 +7,8 @@
 namespace keltaris {
 namespace {
 
-constexpr double kNumberLimit = 1e9;
+constexpr long long kWholeLimit = 1000000000;
+constexpr long long kScaleLimit = 1000000000;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -38,23 +39,35 @@ std::vector<FieldSpec> parseSpecification(std::string_view specification)
     return fields;
 }
 
-double leadingNumber(std::string_view token)
+Decimal leadingNumber(std::string_view token)
 {
     std::size_t i = 0;
-    double sign = 1.0;
+    bool negative = false;
     if (i < token.size() && (token[i] == '+' || token[i] == '-')) {
-        sign = token[i] == '-' ? -1.0 : 1.0;
+        negative = token[i] == '-';
         ++i;
     }
-    double value = 0.0;
+    long long whole = 0;
     for (; i < token.size() && isDigit(token[i]); ++i)
-        value = std::min(value * 10.0 + (token[i] - '0'), kNumberLimit);
+        whole = std::min(whole * 10 + (token[i] - '0'), kWholeLimit);
+    long long fraction = 0;
+    long long scale = 1;
     if (i < token.size() && token[i] == '.') {
-        double scale = 0.1;
-        for (++i; i < token.size() && isDigit(token[i]); ++i, scale /= 10.0)
-            value += (token[i] - '0') * scale;
+        for (++i; i < token.size() && isDigit(token[i]) && scale < kScaleLimit; ++i) {
+            fraction = fraction * 10 + (token[i] - '0');
+            scale *= 10;
+        }
     }
-    return sign * std::min(value, kNumberLimit);
+    return Decimal(negative, whole, fraction, scale);
+}
+
+long long Decimal::scaledTruncated(int factor, int divisor) const
+{
+    // |value * factor| truncated is |factor| * whole plus the whole pixels of |factor| * fraction;
+    // dividing that integer again truncates as dividing the exact product would.
+    const long long magnitude = factor < 0 ? -static_cast<long long>(factor) : factor;
+    const long long product = (magnitude * whole_ + magnitude * fraction_ / scale_) / divisor;
+    return negative_ != (factor < 0) ? -product : product;
 }
 
 WPARAM styleCode(char letter)

@@ -33,16 +33,33 @@ std::vector<std::string_view> splitPieces(std::string_view text, char separator)
 // The fields of a specification, in order.
 std::vector<FieldSpec> parseSpecification(std::string_view specification);
 
+// A decimal number as written at the start of a token, kept exactly, so that widths and
+// percentages truncate the true product and not a binary approximation of it.
+class Decimal {
+public:
+    Decimal() = default;
+    Decimal(bool negative, long long whole, long long fraction, long long scale)
+        : negative_(negative), whole_(whole), fraction_(fraction), scale_(scale)
+    {
+    }
+
+    // trunc(value * factor / divisor), computed exactly; divisor above 0.
+    long long scaledTruncated(int factor, int divisor = 1) const;
+
+private:
+    bool negative_ = false;
+    long long whole_ = 0;    // the digits before the point, at most 1e9
+    long long fraction_ = 0; // the digits after the point, as a number below scale_
+    long long scale_ = 1;    // 10 to the number of fraction digits kept
+};
+
 // The decimal number at the start of a token (optional sign, digits, optional point and
-// fraction digits); 0 when the token does not begin with one. Kept within +-1e9 so that
-// every later conversion to an integer is defined.
-double leadingNumber(std::string_view token);
+// fraction digits); 0 when the token does not begin with one. The whole part is kept within
+// 1e9 and fraction digits after the ninth are dropped, so that every product is defined.
+Decimal leadingNumber(std::string_view token);
 
 // The border type of a style letter: sunken for "D", raised for "U" (either case), none otherwise.
 WPARAM styleCode(char letter);
 inline WPARAM styleCode(std::string_view style) { return styleCode(style.empty() ? '\0' : style.front()); }
-
-// Truncation toward zero of a value already kept within +-1e9.
-inline long long truncate(double value) { return static_cast<long long>(value); }
 
 } // namespace keltaris

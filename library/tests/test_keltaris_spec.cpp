@@ -48,17 +48,31 @@ TEST(KeltarisSpec, FieldsReadFourTokensAndIgnoreTheRest)
     EXPECT_TRUE(fields[2].anchor.empty());
 }
 
-TEST(KeltarisSpec, LeadingNumber)
+// trunc(number x factor / divisor) of the number at the start of a token, exactly: binary
+// fractions would put 8 x 2.375 or 15 x 8.2 a hair below the whole number they are.
+TEST(KeltarisSpec, LeadingNumberTimesAFactorTruncates)
 {
-    const std::pair<const char*, double> cases[] = {
-        {"48", 48},    {"32.", 32},  {"1.5", 1.5}, {".5", 0.5},  {"-7", -7},  {"+3", 3},
-        {"x", 0},      {"", 0},      {"-", 0},     {".", 0},     {"12ab", 12}, {"1e5", 1},
-        {"-1.25x", -1.25},
-        {"99999999999999999999999999999999999999", 1e9},
-        {"-99999999999999999999999999999999999999.5", -1e9},
+    const struct {
+        const char* token;
+        int factor;
+        int divisor;
+        long long expected;
+    } cases[] = {
+        {"48", 1, 1, 48},      {"32.", 7, 1, 224},    {"1.5", 7, 1, 10},     {".5", 7, 1, 3},
+        {"-7", 1, 1, -7},      {"+3", 1, 1, 3},       {"x", 9, 1, 0},        {"", 9, 1, 0},
+        {"-", 9, 1, 0},        {".", 9, 1, 0},        {"12ab", 1, 1, 12},    {"1e5", 1, 1, 1},
+        {"-1.25x", 4, 1, -5},  {"-1.5", 7, 1, -10},   {"1.5", -7, 1, -10},   {"-0.5", -3, 1, 1},
+        {"2.375", 8, 1, 19},   {"8.2", 15, 1, 123},   {"0.29", 100, 1, 29},  {"2.35", 20, 1, 47},
+        {"0.1", 30, 1, 3},     {"25", 100, 100, 25},  {"50", 37, 100, 18},   {"-50", 37, 100, -18},
+        {"-7.5", 10, 100, 0},  {"33.3", 300, 100, 99},
+        {"99999999999999999999999999999999999999", 1, 1, 1000000000},
+        {"-99999999999999999999999999999999999999.5", 2, 1, -2000000001},
+        {"0.0000000019", 1000000000, 1, 1},
+        {"99999999999999999999", -2147483647 - 1, 1, -2147483648000000000},
     };
-    for (const auto& [token, value] : cases)
-        EXPECT_DOUBLE_EQ(keltaris::leadingNumber(token), value) << '"' << token << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(keltaris::leadingNumber(c.token).scaledTruncated(c.factor, c.divisor), c.expected)
+            << '"' << c.token << "\" x " << c.factor << " / " << c.divisor;
 }
 
 TEST(KeltarisSpec, StyleCodeFromTheFirstLetter)
