@@ -46,9 +46,9 @@ LRESULT KLX_HWNDIS(HWND window)
 LRESULT KLX_FREE(HWND window)
 {
     const HWND bar = keltaris::findStatusWindow(window);
-    const HGLOBAL freed = bar ? keltaris::freeRecord(bar) : 0;
-    state().lastResult = freed;
-    return fromShort(freed);
+    const LRESULT freed = fromShort(bar ? keltaris::freeRecord(bar) : 0);
+    state().lastResult = static_cast<LONG>(freed);
+    return freed;
 }
 
 } // extern "C"

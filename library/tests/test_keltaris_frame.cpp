@@ -51,6 +51,23 @@ TEST_F(KeltarisFrame, FreeReleasesTheRecordOnceAndSetsTheResult)
     EXPECT_EQ(KLX_FIELDSTYLESET(bar, 0, 'U'), 0);
 }
 
+// A handle from 0x8000 up is a negative 16-bit result: KELTARIS reports the latest KLX_FREE's
+// result as KLX_FREE returned it.
+TEST_F(KeltarisFrame, TheFreeResultIsSignExtendedInBothPlaces)
+{
+    for (HGLOBAL h = 0; h < 0x8000;) {
+        h = GlobalAlloc(GMEM_MOVEABLE, 1);
+        ASSERT_NE(h, 0);
+        GlobalFree(h);
+    }
+    const HWND bar = setBar("L_D_10,");
+    const HGLOBAL record = GetProp(bar, "PS");
+    ASSERT_GE(record, 0x8000);
+    const LRESULT freed = KLX_FREE(bar);
+    EXPECT_EQ(freed, static_cast<SHORT>(record));
+    EXPECT_EQ(KELTARIS(parent), freed);
+}
+
 TEST_F(KeltarisFrame, FindingBarsFromBarsParentsAndSiblings)
 {
     EXPECT_EQ(KLX_HWNDFIND(parent), 0);
