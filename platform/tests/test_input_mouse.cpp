@@ -227,6 +227,23 @@ TEST_F(Mouse, AClickActivatesAnInactiveTopLevelWindow)
     }
 }
 
+TEST_F(Mouse, AWindowThatGoesDuringItsMouseActivateTakesNoActivation)
+{
+    HWND target = makeWindow(RECT{400, 300, 600, 500});
+    SetActiveWindow(hwnd);
+    reaction = [target](HWND h, UINT msg, WPARAM, LPARAM) -> LRESULT {
+        if (h == target && msg == WM_MOUSEACTIVATE)
+            DestroyWindow(h);
+        return 0;
+    };
+    log.clear();
+    click(450, 350);
+    EXPECT_FALSE(IsWindow(target));
+    EXPECT_EQ(GetActiveWindow(), hwnd);
+    EXPECT_EQ(GetFocus(), hwnd);
+    EXPECT_TRUE(logged({WM_ACTIVATE}, hwnd).empty());
+}
+
 TEST_F(Mouse, SetCursorPosMovesTheCursorLikeTheUser)
 {
     SetCursorPos(120, 130);

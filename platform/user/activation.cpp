@@ -43,6 +43,9 @@ HWND activeWindow()
 void activate(HWND hwnd, WPARAM how)
 {
     Window* top = topLevelOf(windowFromHandle(hwnd));
+    // A window that went away (during WM_MOUSEACTIVATE, say) takes no activation from another.
+    if (hwnd && !top)
+        return;
     hwnd = top ? top->handle : 0;
     if (hwnd == activeWindow())
         return;
