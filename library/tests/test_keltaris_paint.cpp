@@ -3,6 +3,7 @@
 #include "bar_fixture.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -118,6 +119,45 @@ TEST_F(KeltarisPaint, OpaqueTextCoversTheWholeField)
     EXPECT_LT(notGreen, area / 2);
     EXPECT_EQ(pixel(inside.right - 1, inside.bottom - 1), kGreen);
     EXPECT_NE(pixel(inside.right + 1, inside.bottom - 1), kGreen);
+}
+
+// The text of the fill and opaque modes starts one pixel into the field (the control reports no
+// horizontal border) and is centred vertically by the font's metrics: the library's field must
+// match the same text drawn at that origin.
+TEST_F(KeltarisPaint, TextStandsAtTheFieldsTextOrigin)
+{
+    const struct {
+        COLORREF mode;
+        UINT options;
+        int bkMode;
+    } cases[] = {{PAINT_FILL, ETO_CLIPPED, TRANSPARENT}, {0, ETO_OPAQUE | ETO_CLIPPED, OPAQUE}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(KLX_TEXTSET(bar, 0, " ", c.mode | kBlack, kGreen, "Tg|"), TRUE);
+        std::vector<COLORREF> painted;
+        countInside([&painted](int, int, COLORREF colour) { painted.push_back(colour); return true; });
+
+        const HDC dc = GetDC(bar);
+        FillRect(dc, &inside, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+        if (c.mode == PAINT_FILL) {
+            const HBRUSH green = CreateSolidBrush(kGreen);
+            FillRect(dc, &inside, green);
+            DeleteObject(green);
+        }
+        const HGDIOBJ font = SelectObject(dc, static_cast<HFONT>(SendMessage(bar, WM_GETFONT, 0, 0)));
+        TEXTMETRIC tm{};
+        GetTextMetrics(dc, &tm);
+        const int room = (inside.bottom - inside.top) - (tm.tmHeight + tm.tmExternalLeading) + tm.tmInternalLeading;
+        const int y = inside.top + (room >= 0 ? room / 2 : -((1 - room) / 2)) - 2;
+        SetBkMode(dc, c.bkMode);
+        SetBkColor(dc, kGreen);
+        SetTextColor(dc, kBlack);
+        ExtTextOut(dc, inside.left + 1, y, c.options, &inside, "Tg|", 3, nullptr);
+        SelectObject(dc, font);
+        ReleaseDC(bar, dc);
+        std::vector<COLORREF> expected;
+        countInside([&expected](int, int, COLORREF colour) { expected.push_back(colour); return true; });
+        EXPECT_EQ(painted, expected) << "mode " << std::hex << c.mode;
+    }
 }
 
 TEST_F(KeltarisPaint, ANewBorderIsDrawnBeforeTheColours)
