@@ -159,6 +159,33 @@ TEST_F(KeltarisLayout, SameParentAndIdReuseTheBarAnotherIdMakesASecond)
     EXPECT_EQ(GetDlgCtrlID(second), 3);
 }
 
+int foreignCalls = 0;
+
+LRESULT foreignSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ++foreignCalls;
+    return CallWindowProc(reinterpret_cast<WNDPROC>(&KELTARIS_CB), hwnd, message, wParam, lParam);
+}
+
+// Every KLX_SET installs the library's procedure again, and that one hands messages to the
+// status window class, so a subclass someone else put on the bar meanwhile is bypassed.
+TEST_F(KeltarisLayout, ALaterSetBypassesAForeignSubclass)
+{
+    const HWND bar = setBar("L_D_10,");
+    SetWindowLong(bar, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&foreignSubclass));
+    foreignCalls = 0;
+    EXPECT_EQ(KLX_FIELDCOUNT(bar), 1);
+    EXPECT_GT(foreignCalls, 0);
+
+    EXPECT_EQ(setBar("L_D_10,L_D_20,"), bar);
+    EXPECT_EQ(GetWindowLong(bar, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&KELTARIS_CB));
+    foreignCalls = 0;
+    EXPECT_EQ(KLX_FIELDCOUNT(bar), 2);
+    InvalidateRect(bar, nullptr, TRUE);
+    pumpMessages();
+    EXPECT_EQ(foreignCalls, 0);
+}
+
 TEST_F(KeltarisLayout, NoBarWithoutAnId)
 {
     EXPECT_EQ(setBar("L_D_10,", 5, 0), 0);
