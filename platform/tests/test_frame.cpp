@@ -130,12 +130,24 @@ TEST_F(Frame, DoubleClickingTheCaptionTogglesMaximised)
 
 TEST_F(Frame, TheMinimiseButtonMakesAnIconThatADoubleClickRestores)
 {
+    HWND other = makeWindow(RECT{600, 100, 800, 300}, WS_OVERLAPPEDWINDOW);
+    SetActiveWindow(main);
     click(minPoint().x, minPoint().y);
     ASSERT_TRUE(IsIconic(main));
+    EXPECT_EQ(GetActiveWindow(), other) << "the icon hands the activation on";
+    EXPECT_EQ(GetFocus(), other);
     RECT icon = windowRect(main);
     doubleClick(POINT{icon.left + 5, icon.top + 5});
     EXPECT_FALSE(IsIconic(main));
     EXPECT_EQ(windowRect(main), kStart);
+    EXPECT_EQ(GetActiveWindow(), main);
+}
+
+TEST_F(Frame, MinimisingTheOnlyWindowKeepsItActive)
+{
+    click(minPoint().x, minPoint().y);
+    ASSERT_TRUE(IsIconic(main));
+    EXPECT_EQ(GetActiveWindow(), main);
 }
 
 TEST_F(Frame, TheCloseButtonAndAltF4SendWmClose)

@@ -73,13 +73,18 @@ void activate(HWND hwnd, WPARAM how)
         moveFocus(takesInput(*w) ? hwnd : 0);
 }
 
-void activateSuccessor(HWND leaving)
+bool activateNext(HWND current)
 {
-    const Window* w = windowFromHandle(leaving);
-    HWND next = successor(leaving, w ? w->owner : 0);
+    const Window* w = windowFromHandle(current);
+    HWND next = successor(current, w ? w->owner : 0);
     if (next)
         activate(next, WA_ACTIVE);
-    else if (activeWindow() == leaving)
+    return next != 0;
+}
+
+void activateSuccessor(HWND leaving)
+{
+    if (!activateNext(leaving) && activeWindow() == leaving)
         activate(0, WA_INACTIVE);
 }
 

@@ -3,6 +3,7 @@
 #include "user/metrics.h"
 #include "user/nonclient.h"
 #include "user/rect_math.h"
+#include "user/task.h"
 #include "win16.h"
 
 namespace win16::user {
@@ -146,9 +147,14 @@ BOOL ShowWindow(HWND hwnd, int nCmdShow)
         maximise(*w, show);
         break;
     case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
         minimise(*w, show);
+        break;
+    case SW_MINIMIZE:
+        // The icon hands the activation on to the next top-level window, if there is one.
+        minimise(*w, show);
+        if (windowFromHandle(hwnd) && GetActiveWindow() == hwnd)
+            activateNext(hwnd);
         break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:

@@ -36,6 +36,8 @@ void forgetWindow(HWND hwnd);
 // The active window is hidden or goes away: its owner, else the topmost other top-level window
 // that is shown and enabled, becomes active (none when there is no such window).
 void activateSuccessor(HWND leaving);
+// The window that would take over from current (as above) becomes active; false when there is none.
+bool activateNext(HWND current);
 
 // Lets every task other than the current one handle what waits for it (their posted
 // messages, input, paints and timers), each in its own task. Modal loops call it when idle.
