@@ -128,13 +128,16 @@ TEST_F(KeltarisNotify, DoubleClicksCountByTheFlags)
     const struct {
         WORD flags;
         Kinds expected;
+        bool focused;
     } cases[] = {
-        {2, {{kDown, 0}, {kUp, 0}, {kDouble, 0}, {kClick, 0}, {kUp, 0}}},
-        {3, {{kDown, 0}, {kUp, 0}, {kClick, 0}, {kDouble, 0}, {kUp, 0}, {kClick, 0}}},
-        {4, {{kDown, 0}, {kUp, 0}, {kDouble, 0}, {kUp, 0}}},
+        {2, {{kDown, 0}, {kUp, 0}, {kDouble, 0}, {kClick, 0}, {kUp, 0}}, false},
+        {6, {{kDown, 0}, {kUp, 0}, {kDouble, 0}, {kClick, 0}, {kUp, 0}}, true},
+        {3, {{kDown, 0}, {kUp, 0}, {kClick, 0}, {kDouble, 0}, {kUp, 0}, {kClick, 0}}, false},
+        {4, {{kDown, 0}, {kUp, 0}, {kDouble, 0}, {kUp, 0}}, false},
     };
     for (const auto& c : cases) {
         const HWND bar = makeBar(c.flags);
+        SetFocus(parent);
         moveTo(fieldPoint(bar, 0));
         collect();
         for (int i = 0; i < 2; ++i) {
@@ -142,6 +145,7 @@ TEST_F(KeltarisNotify, DoubleClicksCountByTheFlags)
             button(false);
         }
         EXPECT_EQ(kinds(collect()), c.expected) << "flags " << c.flags;
+        EXPECT_EQ(GetFocus() == bar, c.focused) << "flags " << c.flags;
         advance(2000);
     }
 }
