@@ -119,6 +119,16 @@ HWND windowOfDC(HDC hdc)
     return dc != nullptr ? dc->window : 0;
 }
 
+void forgetWindowDCs(HWND hwnd)
+{
+    for (const auto& [handle, dc] : dcs) {
+        if (dc->window == hwnd) {
+            dc->visible.clear();
+            dc->updateClip();
+        }
+    }
+}
+
 } // namespace win16::gdi
 
 using namespace win16::gdi;

@@ -15,5 +15,8 @@ void releaseWindowDC(HDC hdc);
 // Restricts a DC's clip further to a rectangle in its own logical coordinates (BeginPaint).
 void clipWindowDC(HDC hdc, const RECT& logical);
 HWND windowOfDC(HDC hdc);
+// A window went away: its DCs that the program still holds draw nothing from now on, so they
+// cannot paint over what now lies where the window was. ReleaseDC still frees them.
+void forgetWindowDCs(HWND hwnd);
 
 } // namespace win16::gdi

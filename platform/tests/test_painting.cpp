@@ -302,3 +302,16 @@ TEST_F(Painting, AWindowMayDestroyItselfWhileItsBackgroundIsErased)
         EXPECT_FALSE(IsWindow(hwnd));
     }
 }
+
+TEST_F(Painting, ADCHeldPastItsWindowDrawsNothing)
+{
+    HWND gone = makeWindow(RECT{0, 0, 200, 200});
+    HDC held = GetDC(gone);
+    DestroyWindow(gone);
+    HWND now = makeWindow(RECT{0, 0, 200, 200});
+    fillClient(now, kBlue);
+    const RECT all{0, 0, 200, 200};
+    FillRect(held, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(Win16ScreenPixel(50, 50), kBlue);
+    EXPECT_EQ(ReleaseDC(gone, held), 1);
+}

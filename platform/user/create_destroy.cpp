@@ -1,4 +1,5 @@
 // CreateWindow and DestroyWindow.
+#include "gdi/windowdc.h"
 #include "user/classes.h"
 #include "user/geometry.h"
 #include "user/menubar.h"
@@ -196,6 +197,7 @@ BOOL DestroyWindow(HWND hwnd)
     destroyChildren(*w);
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
     forgetWindow(hwnd);
+    win16::gdi::forgetWindowDCs(hwnd);
     releaseWindowMenus(*w);
     unlink(*w);
     freeWindow(hwnd);
