@@ -152,4 +152,31 @@ TEST_F(ControlsInDialogTest, SpaceOnAFocusedRadioClicksIt)
     EXPECT_EQ(clicks().size(), 1u);
 }
 
+// A dialog whose first control takes the focus while the dialog is still to be painted: the
+// frames of its list box and multi-line edit, with their scroll bars, are drawn all the same.
+TEST_F(ControlsTest, FramesOfControlsFocusedBeforeTheirDialogPaintsAreDrawn)
+{
+    struct Case {
+        const char* cls;
+        DWORD style;
+    };
+    for (const Case& c : {Case{"ListBox", WS_BORDER | WS_TABSTOP | WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY},
+                          Case{"Edit", WS_BORDER | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE}}) {
+        const DLGITEMDESC items[] = {{c.cls, "", 1011, c.style, 4, 14, 200, 48}};
+        DLGDESC desc{"Frames", WS_POPUP | WS_CAPTION | WS_VISIBLE, "helv", -8, FW_BOLD, 0, 0, 220, 80, 0, items, 1};
+        HWND dialog = CreateDialogIndirect(instance, &desc, parent, nullptr);
+        ASSERT_NE(dialog, 0);
+        pumpMessages();
+        HWND control = GetDlgItem(dialog, 1011);
+        ASSERT_EQ(GetFocus(), control) << c.cls;
+        RECT frame;
+        GetWindowRect(control, &frame);
+        EXPECT_EQ(Win16ScreenPixel(frame.left, (frame.top + frame.bottom) / 2), GetSysColor(COLOR_WINDOWFRAME)) << c.cls;
+        EXPECT_EQ(Win16ScreenPixel((frame.left + frame.right) / 2, frame.bottom - 1), GetSysColor(COLOR_WINDOWFRAME))
+            << c.cls;
+        DestroyWindow(dialog);
+        pumpMessages();
+    }
+}
+
 } // namespace

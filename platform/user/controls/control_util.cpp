@@ -118,6 +118,17 @@ void endMousePress(HWND hwnd, bool& tracking)
         ReleaseCapture();
 }
 
+void setScrollBar(HWND hwnd, int bar, int max, int pos)
+{
+    int oldMin = 0;
+    int oldMax = 0;
+    GetScrollRange(hwnd, bar, &oldMin, &oldMax);
+    if (oldMin == 0 && oldMax == max && GetScrollPos(hwnd, bar) == pos)
+        return;
+    SetScrollRange(hwnd, bar, 0, max, FALSE);
+    SetScrollPos(hwnd, bar, pos, TRUE);
+}
+
 void setFont(HWND hwnd, HFONT& slot, WPARAM font, LPARAM redraw)
 {
     slot = static_cast<HFONT>(font);

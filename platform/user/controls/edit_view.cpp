@@ -31,15 +31,11 @@ bool showsSelection(HWND hwnd, const EditState& s)
 void updateScrollBars(HWND hwnd, const EditState& s)
 {
     DWORD style = editStyle(hwnd);
-    if (style & WS_VSCROLL) {
-        SetScrollRange(hwnd, SB_VERT, 0, std::max(0, s.buffer.lineCount() - 1), FALSE);
-        SetScrollPos(hwnd, SB_VERT, s.firstLine, TRUE);
-    }
+    if (style & WS_VSCROLL)
+        setScrollBar(hwnd, SB_VERT, std::max(0, s.buffer.lineCount() - 1), s.firstLine);
     if (style & WS_HSCROLL) {
         MeasureDC dc(hwnd, s.font);
-        int average = averageCharWidth(dc.dc());
-        SetScrollRange(hwnd, SB_HORZ, 0, s.buffer.longestLine(), FALSE);
-        SetScrollPos(hwnd, SB_HORZ, s.xOffset / average, TRUE);
+        setScrollBar(hwnd, SB_HORZ, s.buffer.longestLine(), s.xOffset / averageCharWidth(dc.dc()));
     }
 }
 

@@ -21,12 +21,9 @@ void updateScrollBars(HWND hwnd, const ListBoxState& s)
 {
     DWORD style = styleOf(hwnd);
     if (style & WS_HSCROLL)
-        SetScrollRange(hwnd, SB_HORZ, 0, 0, TRUE);
-    if (!(style & WS_VSCROLL))
-        return;
-    int maxTop = std::max(0, s.count() - visibleLines(hwnd, s));
-    SetScrollRange(hwnd, SB_VERT, 0, maxTop, FALSE);
-    SetScrollPos(hwnd, SB_VERT, s.top, TRUE);
+        setScrollBar(hwnd, SB_HORZ, 0, 0);
+    if (style & WS_VSCROLL)
+        setScrollBar(hwnd, SB_VERT, std::max(0, s.count() - visibleLines(hwnd, s)), s.top);
 }
 
 } // namespace
