@@ -90,6 +90,20 @@ TEST_F(Timers, DestroyingTheWindowEndsItsTimers)
     EXPECT_FALSE(KillTimer(hwnd, 1));
 }
 
+TEST_F(Timers, ProgramsThatSetTimersWithoutEndGetZero)
+{
+    std::vector<UINT> ids;
+    for (UINT id = SetTimer(0, 0, 50, nullptr); id != 0; id = SetTimer(0, 0, 50, nullptr)) {
+        ids.push_back(id);
+        ASSERT_LT(ids.size(), 0x10000u);
+    }
+    EXPECT_GE(ids.size(), 32u);
+    EXPECT_EQ(SetTimer(hwnd, 1, 50, nullptr), 0);
+    ASSERT_TRUE(KillTimer(0, ids[5]));
+    EXPECT_EQ(SetTimer(hwnd, 1, 50, nullptr), 1);
+    EXPECT_EQ(SetTimer(hwnd, 1, 60, nullptr), 1) << "replacing a timer takes no further place";
+}
+
 TEST_F(Timers, SetTimerForAWindowThatDoesNotExistFails)
 {
     EXPECT_EQ(SetTimer(0x7777, 1, 50, nullptr), 0);

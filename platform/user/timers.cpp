@@ -27,6 +27,11 @@ std::vector<Timer>& timers()
 // Ids handed out for timers without a window.
 UINT nextFreeId = 1;
 
+// Far more timers than any program here sets, and far fewer than there are windowless ids, so
+// that a program that sets timers without end gets 0 instead of a search for an id that never
+// ends.
+constexpr std::size_t kMaxTimers = 1024;
+
 bool isDue(const Timer& t, DWORD now)
 {
     return static_cast<LONG>(now - t.due) >= 0;
@@ -114,9 +119,11 @@ UINT SetTimer(HWND hwnd, UINT nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc)
         auto existing = findTimer(hwnd, nIDEvent);
         if (existing != timers().end())
             timers().erase(existing);
-    } else {
-        nIDEvent = freeWindowlessId();
     }
+    if (timers().size() >= kMaxTimers)
+        return 0;
+    if (!hwnd)
+        nIDEvent = freeWindowlessId();
     timers().push_back(Timer{hwnd, nIDEvent, period, lpTimerFunc, task, win16::clock::now() + period});
     return hwnd ? std::max<UINT>(nIDEvent, 1) : nIDEvent;
 }
