@@ -2,6 +2,7 @@
 // the erasing of a field set to "N", and the plain repaint that follows.
 #include "bar_fixture.h"
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -12,6 +13,43 @@ constexpr COLORREF kBlue = 0x00FF0000;
 constexpr COLORREF kGreen = 0x0000FF00;
 constexpr COLORREF kLightGrey = 0x00C0C0C0;
 constexpr COLORREF kBlack = 0x00000000;
+
+// The pixels of a rectangle of a bar's client area, row by row.
+std::vector<COLORREF> pixelsOf(HWND bar, const RECT& r)
+{
+    std::vector<COLORREF> pixels;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            POINT pt{x, y};
+            ClientToScreen(bar, &pt);
+            pixels.push_back(Win16ScreenPixel(pt.x, pt.y));
+        }
+    }
+    return pixels;
+}
+
+// Draws a text in black into a field's inside F as a field text: from x, centred vertically
+// by the bar font's metrics and clipped to F, on the background colour (filled first for the
+// transparent mode, drawn by ExtTextOut for the opaque one).
+void drawFieldText(HWND bar, const RECT& f, int x, COLORREF back, bool opaque, const char* text)
+{
+    const HDC dc = GetDC(bar);
+    const HBRUSH brush = CreateSolidBrush(back);
+    FillRect(dc, &f, opaque ? static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)) : brush);
+    DeleteObject(brush);
+    const HGDIOBJ font = SelectObject(dc, static_cast<HFONT>(SendMessage(bar, WM_GETFONT, 0, 0)));
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    const int room = (f.bottom - f.top) - (tm.tmHeight + tm.tmExternalLeading) + tm.tmInternalLeading;
+    const int y = f.top + (room >= 0 ? room / 2 : -((1 - room) / 2)) - 2;
+    SetBkMode(dc, opaque ? OPAQUE : TRANSPARENT);
+    SetBkColor(dc, back);
+    SetTextColor(dc, kBlack);
+    ExtTextOut(dc, x, y, opaque ? ETO_OPAQUE | ETO_CLIPPED : ETO_CLIPPED, &f, text,
+               static_cast<UINT>(std::strlen(text)), nullptr);
+    SelectObject(dc, font);
+    ReleaseDC(bar, dc);
+}
 
 class KeltarisPaint : public BarTest {
 protected:
@@ -126,37 +164,11 @@ TEST_F(KeltarisPaint, OpaqueTextCoversTheWholeField)
 // match the same text drawn at that origin.
 TEST_F(KeltarisPaint, TextStandsAtTheFieldsTextOrigin)
 {
-    const struct {
-        COLORREF mode;
-        UINT options;
-        int bkMode;
-    } cases[] = {{PAINT_FILL, ETO_CLIPPED, TRANSPARENT}, {0, ETO_OPAQUE | ETO_CLIPPED, OPAQUE}};
-    for (const auto& c : cases) {
-        ASSERT_EQ(KLX_TEXTSET(bar, 0, " ", c.mode | kBlack, kGreen, "Tg|"), TRUE);
-        std::vector<COLORREF> painted;
-        countInside([&painted](int, int, COLORREF colour) { painted.push_back(colour); return true; });
-
-        const HDC dc = GetDC(bar);
-        FillRect(dc, &inside, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-        if (c.mode == PAINT_FILL) {
-            const HBRUSH green = CreateSolidBrush(kGreen);
-            FillRect(dc, &inside, green);
-            DeleteObject(green);
-        }
-        const HGDIOBJ font = SelectObject(dc, static_cast<HFONT>(SendMessage(bar, WM_GETFONT, 0, 0)));
-        TEXTMETRIC tm{};
-        GetTextMetrics(dc, &tm);
-        const int room = (inside.bottom - inside.top) - (tm.tmHeight + tm.tmExternalLeading) + tm.tmInternalLeading;
-        const int y = inside.top + (room >= 0 ? room / 2 : -((1 - room) / 2)) - 2;
-        SetBkMode(dc, c.bkMode);
-        SetBkColor(dc, kGreen);
-        SetTextColor(dc, kBlack);
-        ExtTextOut(dc, inside.left + 1, y, c.options, &inside, "Tg|", 3, nullptr);
-        SelectObject(dc, font);
-        ReleaseDC(bar, dc);
-        std::vector<COLORREF> expected;
-        countInside([&expected](int, int, COLORREF colour) { expected.push_back(colour); return true; });
-        EXPECT_EQ(painted, expected) << "mode " << std::hex << c.mode;
+    for (const bool opaque : {false, true}) {
+        ASSERT_EQ(KLX_TEXTSET(bar, 0, " ", (opaque ? 0 : PAINT_FILL) | kBlack, kGreen, "Tg|"), TRUE);
+        const std::vector<COLORREF> painted = pixelsOf(bar, inside);
+        drawFieldText(bar, inside, inside.left + 1, kGreen, opaque, "Tg|");
+        EXPECT_EQ(painted, pixelsOf(bar, inside)) << (opaque ? "opaque" : "fill");
     }
 }
 
@@ -194,6 +206,72 @@ TEST_F(KeltarisPaint, StyleNErasesTheFieldsBorder)
     EXPECT_EQ(KLX_FIELDSTYLESET(bar, 1, reinterpret_cast<LPARAM>("N")), 'N');
     EXPECT_EQ(greyRect(), 0);
     EXPECT_EQ(borderType(bar, 1), 0x0000);
+}
+
+// A member of the status family whose control reports a horizontal border of 3 pixels: the
+// layout takes no right inset, and painting keeps 2 more pixels off the field's bottom and
+// starts the text at the field's left edge.
+WNDPROC statusClassProc = nullptr;
+
+LRESULT wideBorderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == SB_GETBORDERS && lParam) {
+        auto* borders = reinterpret_cast<int*>(lParam);
+        borders[0] = 3;
+        borders[1] = 2;
+        borders[2] = 2;
+        return TRUE;
+    }
+    return CallWindowProc(statusClassProc, hwnd, message, wParam, lParam);
+}
+
+class KeltarisPaintWideBorder : public BarTest {
+protected:
+    void SetUp() override
+    {
+        BarTest::SetUp();
+        WNDCLASS status{};
+        ASSERT_TRUE(GetClassInfo(0, STATUSCLASSNAME, &status));
+        statusClassProc = status.lpfnWndProc;
+        WNDCLASS wc{};
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = wideBorderProc;
+        wc.hInstance = instance;
+        wc.lpszClassName = "msctls_wideborder";
+        ASSERT_NE(RegisterClass(&wc), 0);
+        bar = CreateWindow("msctls_wideborder", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, kBarId, instance, nullptr);
+        ASSERT_NE(bar, 0);
+    }
+
+    HWND bar = 0;
+};
+
+TEST_F(KeltarisPaintWideBorder, NoRightInsetAndTwoPixelsMoreAtTheBottom)
+{
+    ASSERT_EQ(setBar("L_D_104,R_D_20,"), bar);
+    RECT client{};
+    GetClientRect(bar, &client);
+    EXPECT_EQ(edgeArray(bar), (std::vector<int>{3, kParentWidth - 3 - 20, kParentWidth - 3}));
+
+    ASSERT_EQ(KLX_TEXTSET(bar, 0, " ", PAINT_FILL | kBlack, kRed, ""), TRUE);
+    auto at = [this](int x, int y) {
+        const POINT pt = onBar(bar, x, y);
+        return Win16ScreenPixel(pt.x, pt.y);
+    };
+    const int top = 2 + 2;
+    const int bottom = client.bottom - 2 - 2;
+    EXPECT_EQ(at(3 + 2, top), kRed);
+    EXPECT_EQ(at(104 - 3, bottom - 1), kRed);
+    EXPECT_NE(at(104 - 3, bottom), kRed);
+    EXPECT_NE(at(3 + 1, top), kRed);
+
+    // The text starts at the field's left edge, without the pixel that a bar with no
+    // horizontal border leaves.
+    ASSERT_EQ(KLX_TEXTSET(bar, 0, " ", PAINT_FILL | kBlack, kRed, "|||"), TRUE);
+    const RECT inside{3 + 2, top, 104 - 2, bottom};
+    const std::vector<COLORREF> painted = pixelsOf(bar, inside);
+    drawFieldText(bar, inside, inside.left, kRed, false, "|||");
+    EXPECT_EQ(painted, pixelsOf(bar, inside));
 }
 
 } // namespace
