@@ -37,7 +37,6 @@ std::vector<FieldSpec> parseSpecification(std::string_view specification);
 // percentages truncate the true product and not a binary approximation of it.
 class Decimal {
 public:
-    Decimal() = default;
     Decimal(bool negative, long long whole, long long fraction, long long scale)
         : negative_(negative), whole_(whole), fraction_(fraction), scale_(scale)
     {
@@ -47,10 +46,10 @@ public:
     long long scaledTruncated(int factor, int divisor = 1) const;
 
 private:
-    bool negative_ = false;
-    long long whole_ = 0;    // the digits before the point, at most 1e9
-    long long fraction_ = 0; // the digits after the point, as a number below scale_
-    long long scale_ = 1;    // 10 to the number of fraction digits kept
+    bool negative_;
+    long long whole_;    // the digits before the point, at most 1e9
+    long long fraction_; // the digits after the point, as a number below scale_
+    long long scale_;    // 10 to the number of fraction digits kept
 };
 
 // The decimal number at the start of a token (optional sign, digits, optional point and
