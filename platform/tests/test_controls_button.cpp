@@ -229,6 +229,19 @@ TEST_F(ButtonTest, SetStyleSwitchesTheDefaultPushButtonAndItsFrame)
     EXPECT_EQ(Win16ScreenPixel(corner.x, corner.y), plain);
 }
 
+// A label too long for its push button is cut inside the button's 3-D edge.
+TEST_F(ButtonTest, LongLabelLeavesThePushButtonsEdgeWhole)
+{
+    HWND hwnd = button(BS_PUSHBUTTON, kId, {10, 10, 50, 34}, "A label far too long for it");
+    pumpMessages();
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    POINT origin = screenPoint(hwnd, 0, 0);
+    for (int y = 2; y < rc.bottom - 2; ++y)
+        for (int x : {0, 1, static_cast<int>(rc.right) - 2}) // the light edge, and the shadow inside the dark one
+            EXPECT_NE(Win16ScreenPixel(origin.x + x, origin.y + y), GetSysColor(COLOR_BTNTEXT)) << x << ", " << y;
+}
+
 TEST_F(ButtonTest, GroupBoxLetsClicksThroughAndNeverNotifies)
 {
     HWND group = button(BS_GROUPBOX, kId, {10, 10, 200, 100}, "Group");

@@ -10,6 +10,7 @@ namespace {
 constexpr int kBoxSize = 13;
 constexpr int kTextGap = 4;
 constexpr int kGroupTextIndent = 8;
+constexpr int kEdgeWidth = 2;
 
 void line(HDC hdc, int x0, int y0, int x1, int y1, COLORREF color)
 {
@@ -35,7 +36,9 @@ void drawPushButton(HDC hdc, HWND hwnd, const ButtonState& s, bool enabled)
         FrameRect(hdc, &rc, GetSysColorBrush(COLOR_BTNSHADOW));
     else
         DrawEdge(hdc, &rc, EDGE_RAISED, BF_RECT);
+    // The label stays inside the 3-D edge: one that is too long is cut, not drawn over it.
     RECT text = rc;
+    InflateRect(&text, -kEdgeWidth, -kEdgeWidth);
     if (s.pushed)
         OffsetRect(&text, 1, 1);
     drawLabel(hdc, windowText(hwnd), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE, enabled,
