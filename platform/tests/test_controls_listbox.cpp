@@ -3,6 +3,7 @@
 #include "test_controls_fixture.h"
 
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -281,6 +282,24 @@ TEST_F(ListBoxTest, TabStopsInDialogUnitsPlaceTheColumns)
     EXPECT_NEAR(second, indent + stop1, 2);
     EXPECT_NEAR(third, indent + stop2, 2);
     EXPECT_EQ(firstInkFrom(ink, indent + tm.tmAveCharWidth * 2), second); // nothing between the columns
+}
+
+// Stops far beyond any window give a defined picture: the first column is drawn, the rest
+// lies off to the right.
+TEST_F(ListBoxTest, HugeTabStopsDrawTheFirstColumnOnly)
+{
+    const std::array<std::array<int, 2>, 2> cases{{{INT_MAX, 0}, {40, INT_MAX}}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        HWND hwnd = list(LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT, {10, 10, 400, 110});
+        EXPECT_EQ(SendMessage(hwnd, LB_SETTABSTOPS, static_cast<WPARAM>(i + 1), reinterpret_cast<LPARAM>(cases[i].data())),
+                  TRUE);
+        add(hwnd, {"L\tD\tI"});
+        pumpMessages();
+        std::vector<int> ink = inkColumns(hwnd, itemRect(hwnd, 0));
+        ASSERT_FALSE(ink.empty()) << i;
+        EXPECT_LT(ink.front(), 10) << i;
+        DestroyWindow(hwnd);
+    }
 }
 
 TEST_F(ListBoxTest, SetRedrawOffStopsPaintingUntilOn)

@@ -6,7 +6,9 @@
 #include "user/controls/listbox.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <span>
 #include <strings.h>
 
 namespace win16::user::controls {
@@ -123,13 +125,17 @@ LRESULT setTopIndex(HWND hwnd, ListBoxState& s, WPARAM wParam)
     return LB_OKAY;
 }
 
-// Count 0: the default stops; count 1: stops every n units; more: the stops themselves.
+// Count 0: the default stops; count 1: stops every n units; more: the stops themselves. The
+// stops are 16-bit values of the dialog layout; larger ones are cut to that range, so that
+// turning them into pixels cannot overflow.
 LRESULT setTabStops(HWND hwnd, ListBoxState& s, WPARAM count, LPARAM lParam)
 {
     auto stops = reinterpret_cast<const int*>(lParam);
     if (count > 0 && !stops)
         return FALSE;
-    s.tabStops.assign(stops, stops + count);
+    s.tabStops.clear();
+    for (int stop : std::span(stops, count))
+        s.tabStops.push_back(std::clamp(stop, SHRT_MIN, SHRT_MAX));
     if (!std::is_sorted(s.tabStops.begin(), s.tabStops.end())) {
         s.tabStops.clear();
         return FALSE;
