@@ -172,7 +172,8 @@ LRESULT KLX_FIELDIDX(HWND bar, SHORT x);
 
 // Stores a field's style word: value is either a text (its first character, upper-cased for
 // "a".."z", is stored) or a 16-bit number stored as it is. A value counts as a text when any bit
-// above its low 16 is set and it is neither 0xFFFFFFFF nor -1. Storing "N" erases the field's
+// above its low 16 is set and it is neither negative nor a negative 16-bit number widened to 32
+// bits (0xFFFF8000 to 0xFFFFFFFF, 0xFFFFFFFF among them). Storing "N" erases the field's
 // border. index -1, -2, -3 (and n, n + 1, n + 2; larger indices are taken as n + 2) address the
 // notification message, the flags and the single-text marker. Returns the value stored
 // (sign-extended), 0 when the bar has no record.

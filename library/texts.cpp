@@ -18,11 +18,14 @@ constexpr WORD kSimpleOn = 0xFFFF;
 constexpr BYTE kUpperCaseMask = 0x5F;
 constexpr WORD kNoBorderLetter = 'N';
 
-// Whether a value carries a text address rather than a 16-bit number.
+// Whether a value carries a text address rather than a 16-bit number: something above the low
+// 16 bits, and neither a negative number nor a negative 16-bit number widened to 32 bits
+// (0xFFFF8000 to 0xFFFFFFFF), which would otherwise be read as an address and crash.
 bool isAddress(LPARAM value)
 {
     const auto bits = static_cast<std::uint64_t>(value);
-    return (bits >> 16) != 0 && bits != 0xFFFFFFFFu && value != -1;
+    const bool widenedNegative = bits >= 0xFFFF8000u && bits <= 0xFFFFFFFFu;
+    return value > 0 && (bits >> 16) != 0 && !widenedNegative;
 }
 
 LPARAM textParam(const std::string& text) { return reinterpret_cast<LPARAM>(text.c_str()); }

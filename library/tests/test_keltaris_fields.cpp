@@ -82,6 +82,10 @@ TEST_F(KeltarisFields, StyleWordsFromTextsAndNumbers)
     EXPECT_EQ(KLX_FIELDSTYLESET(bar, 1, LPARAM{-1}), -1);
     EXPECT_EQ(KLX_FIELDSTYLESET(bar, 1, LPARAM{0xFFFFFFFF}), -1);
     EXPECT_EQ(KLX_FIELDSTYLESET(bar, 1, 0xFFFF), -1);
+    // Negative numbers, also widened from 16 to 32 bits, are numbers, never text addresses.
+    EXPECT_EQ(KLX_FIELDSTYLESET(bar, 1, LPARAM{-2}), -2);
+    EXPECT_EQ(KLX_FIELDSTYLESET(bar, 1, LPARAM{0xFFFFFFFE}), -2);
+    EXPECT_EQ(KLX_FIELDSTYLESET(bar, 1, LPARAM{0xFFFF8000}), -32768);
     EXPECT_EQ(KLX_FIELDSTYLEGET(bar, KLX_REC_FLAGS), 5);
     EXPECT_EQ(KLX_FIELDSTYLESET(bar, KLX_REC_FLAGS, 1), 1);
     EXPECT_EQ(KLX_FIELDSTYLEGET(bar, 5), 1);
