@@ -49,9 +49,8 @@ struct Window {
     RECT client{}; // client rectangle relative to the window rectangle's top-left corner
     RECT restoreRect{}; // the rectangle to return to from maximised or minimised
     bool restoreMaximized = false; // a minimised window that was maximised before
-    WORD id = 0;        // child id, or the menu of a top-level window
+    WORD id = 0;        // child windows: the id given in place of a menu
     HMENU menu = 0;
-    HFONT font = 0;
     HINSTANCE instance = 0;
     Task* task = nullptr;
     std::map<std::string, HANDLE, NoCaseLess> props;
