@@ -3,6 +3,7 @@
 #include "window_test.h"
 
 #include <cctype>
+#include <climits>
 
 namespace {
 
@@ -262,6 +263,27 @@ TEST_F(Frame, TheKeyboardMovesAndSizesFromTheSystemCommands)
         EXPECT_EQ(windowRect(main), c.expected);
         pumpMessages();
     }
+}
+
+TEST_F(Frame, HugeScrollRangesAreHeldToSixteenBits)
+{
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    RECT client = clientRect(main);
+    POINT origin = clientOrigin(main);
+    SetScrollRange(main, SB_VERT, INT_MAX, INT_MIN, TRUE);
+    SetScrollPos(main, SB_VERT, INT_MAX, TRUE);
+    int low = 0, high = 0;
+    GetScrollRange(main, SB_VERT, &low, &high);
+    EXPECT_EQ(low, -32768);
+    EXPECT_EQ(high, 32767);
+    EXPECT_EQ(GetScrollPos(main, SB_VERT), 32767);
+    const int x = origin.x + client.right + bar / 2;
+    log.clear();
+    drag(POINT{x, origin.y + client.bottom - bar - bar / 2}, POINT{x, origin.y + bar});
+    auto scrolls = logged({WM_VSCROLL}, main);
+    ASSERT_GE(scrolls.size(), 3u);
+    EXPECT_EQ(scrolls[scrolls.size() - 2].wParam, SB_THUMBPOSITION);
+    EXPECT_EQ(static_cast<SHORT>(LOWORD(scrolls[scrolls.size() - 2].lParam)), -32768);
 }
 
 TEST_F(Frame, DraggingTheThumbTracksAndEndsAtItsPosition)

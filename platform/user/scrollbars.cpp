@@ -141,8 +141,10 @@ void SetScrollRange(HWND hwnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
     ScrollBarState* s = barOf(hwnd, nBar);
     if (!s)
         return;
-    s->min = std::min(nMinPos, nMaxPos);
-    s->max = std::max(nMinPos, nMaxPos);
+    // Scroll ranges are 16-bit values; larger ones are held to that range, so that no
+    // position on the bar overflows.
+    s->min = win16::gdi::coord(std::min(nMinPos, nMaxPos));
+    s->max = win16::gdi::coord(std::max(nMinPos, nMaxPos));
     s->pos = std::clamp(s->pos, s->min, s->max);
     redrawBar(hwnd, bRedraw);
 }
