@@ -265,6 +265,20 @@ TEST_F(Frame, TheKeyboardMovesAndSizesFromTheSystemCommands)
     }
 }
 
+TEST_F(Frame, AWindowMayDestroyItselfInAnswerToAScrollArrow)
+{
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    RECT client = clientRect(main);
+    POINT origin = clientOrigin(main);
+    reaction = [](HWND hwnd, UINT msg, WPARAM, LPARAM) -> LRESULT {
+        if (msg == WM_VSCROLL)
+            DestroyWindow(hwnd);
+        return 0;
+    };
+    click(origin.x + client.right + bar / 2, origin.y + client.bottom - bar / 2);
+    EXPECT_FALSE(IsWindow(main));
+}
+
 TEST_F(Frame, HugeScrollRangesAreHeldToSixteenBits)
 {
     const int bar = GetSystemMetrics(SM_CXVSCROLL);

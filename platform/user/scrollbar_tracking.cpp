@@ -67,9 +67,10 @@ void trackScrollBar(HWND hwnd, LRESULT hit, POINT start)
     if (part == ScrollPart::None)
         return;
     paintBar(*w, bar, vertical, part == ScrollPart::Thumb ? ScrollPart::None : part);
+    int thumb = vertical ? w->vscroll.pos : w->hscroll.pos;
+    // The window may go in its answer to the request; the loop below then ends at once.
     if (part != ScrollPart::Thumb)
         SendMessage(hwnd, message, scrollRequest(part), 0);
-    int thumb = vertical ? w->vscroll.pos : w->hscroll.pos;
     CaptureScope capture(hwnd);
     MSG msg;
     while (nextTrackingInput(hwnd, msg)) {
