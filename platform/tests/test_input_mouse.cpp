@@ -244,6 +244,21 @@ TEST_F(Mouse, AWindowThatGoesDuringItsMouseActivateTakesNoActivation)
     EXPECT_TRUE(logged({WM_ACTIVATE}, hwnd).empty());
 }
 
+TEST_F(Mouse, AParentMayDestroyItselfWhenItsChildAsksForTheCursor)
+{
+    HWND parent = makeWindow(RECT{400, 300, 600, 500});
+    HWND child = makeWindow(RECT{10, 10, 100, 100}, WS_CHILD, parent);
+    reaction = [parent](HWND h, UINT msg, WPARAM, LPARAM) -> LRESULT {
+        if (h == parent && msg == WM_SETCURSOR)
+            DestroyWindow(h);
+        return 0;
+    };
+    Win16InjectMouseMove(450, 350);
+    pumpMessages();
+    EXPECT_FALSE(IsWindow(parent));
+    EXPECT_FALSE(IsWindow(child));
+}
+
 TEST_F(Mouse, SetCursorPosMovesTheCursorLikeTheUser)
 {
     SetCursorPos(120, 130);

@@ -223,13 +223,16 @@ LRESULT onNcLButtonDblClk(const Window& w, WPARAM hit)
     return 0;
 }
 
-// Children ask their parent first; then the class cursor shows over the client area.
-LRESULT onSetCursor(const Window& w, WPARAM wParam, LPARAM lParam)
+// Children ask their parent first (which may destroy them); then the class cursor shows over
+// the client area.
+LRESULT onSetCursor(const Window& child, WPARAM wParam, LPARAM lParam)
 {
-    if (w.parent && SendMessage(w.parent, WM_SETCURSOR, wParam, lParam))
+    const HWND hwnd = child.handle;
+    if (child.parent && SendMessage(child.parent, WM_SETCURSOR, wParam, lParam))
         return TRUE;
-    if (static_cast<SHORT>(LOWORD(lParam)) == HTCLIENT && w.cls->cursor) {
-        SetCursor(w.cls->cursor);
+    const Window* w = windowFromHandle(hwnd);
+    if (w && static_cast<SHORT>(LOWORD(lParam)) == HTCLIENT && w->cls->cursor) {
+        SetCursor(w->cls->cursor);
         return TRUE;
     }
     return FALSE;
