@@ -114,7 +114,7 @@ HPEN CreatePen(int fnPenStyle, int nWidth, COLORREF color)
         return 0;
     auto p = std::make_unique<Pen>();
     p->style = fnPenStyle;
-    p->width = std::max(nWidth, 1);
+    p->width = std::clamp(nWidth, 1, 0x7FFF);
     p->color = color & 0x00FFFFFF;
     return addObject(std::move(p));
 }

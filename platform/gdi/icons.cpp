@@ -1,6 +1,7 @@
 #include "gdi/icons.h"
 
 #include "gdi/dc.h"
+#include "gdi/geometry.h"
 #include "gdi/raster.h"
 #include "gdi/sysicons.h"
 #include "win16host.h"
@@ -86,7 +87,7 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON hIcon)
     const Icon* icon = lookup<Icon>(hIcon);
     if (dc == nullptr || icon == nullptr)
         return FALSE;
-    raster::blendImage(dc->clipRects, x + dc->origin.x, y + dc->origin.y, icon->width, icon->height,
+    raster::blendImage(dc->clipRects, coord(x) + dc->origin.x, coord(y) + dc->origin.y, icon->width, icon->height,
                        icon->pixels.data());
     return TRUE;
 }

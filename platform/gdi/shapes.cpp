@@ -23,19 +23,44 @@ bool penCovers(int style, int n)
     }
 }
 
+// The screen square of a pen dot centred on a logical point.
+RECT dotSquare(const DC& dc, const Pen& pen, POINT p)
+{
+    const int left = p.x + dc.origin.x - (pen.width - 1) / 2;
+    const int top = p.y + dc.origin.y - (pen.width - 1) / 2;
+    return RECT{left, top, left + pen.width, top + pen.width};
+}
+
 // Draws one pen dot (a square of the pen's width) centred on a logical point.
-void penDot(const DC& dc, const Pen& pen, int x, int y)
+void penDot(const DC& dc, const Pen& pen, POINT p)
 {
     const std::uint32_t pixel = toPixel(pen.color);
-    const int sx = x + dc.origin.x;
-    const int sy = y + dc.origin.y;
     if (pen.width <= 1) {
-        raster::plot(dc.clipRects, sx, sy, pixel);
+        raster::plot(dc.clipRects, p.x + dc.origin.x, p.y + dc.origin.y, pixel);
         return;
     }
-    const int before = (pen.width - 1) / 2;
-    raster::fill(dc.clipRects, RECT{sx - before, sy - before, sx - before + pen.width, sy - before + pen.width},
-                 pixel);
+    raster::fill(dc.clipRects, dotSquare(dc, pen, p), pixel);
+}
+
+// Draws the dot at p after the one at the neighbouring point before: only the column and the
+// row that it newly covers, so that a long line in a wide pen costs its length times the pen's
+// width and not times its square.
+void penStep(const DC& dc, const Pen& pen, POINT before, POINT p)
+{
+    if (pen.width <= 1) {
+        penDot(dc, pen, p);
+        return;
+    }
+    const std::uint32_t pixel = toPixel(pen.color);
+    const RECT square = dotSquare(dc, pen, p);
+    if (p.x != before.x) {
+        const int x = p.x > before.x ? square.right - 1 : square.left;
+        raster::fill(dc.clipRects, RECT{x, square.top, x + 1, square.bottom}, pixel);
+    }
+    if (p.y != before.y) {
+        const int y = p.y > before.y ? square.bottom - 1 : square.top;
+        raster::fill(dc.clipRects, RECT{square.left, y, square.right, y + 1}, pixel);
+    }
 }
 
 // A line from one logical point to another, the end point excluded (Bresenham).
@@ -50,9 +75,16 @@ void stroke(const DC& dc, POINT from, POINT to)
     const int stepY = from.y < to.y ? 1 : -1;
     int error = dx + dy;
     POINT p = from;
+    POINT previous = from;
+    bool previousDrawn = false;
     for (int n = 0; p.x != to.x || p.y != to.y; ++n) {
-        if (penCovers(pen.style, n))
-            penDot(dc, pen, p.x, p.y);
+        const bool drawn = penCovers(pen.style, n);
+        if (drawn && previousDrawn)
+            penStep(dc, pen, previous, p);
+        else if (drawn)
+            penDot(dc, pen, p);
+        previousDrawn = drawn;
+        previous = p;
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;

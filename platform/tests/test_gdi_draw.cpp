@@ -2,6 +2,7 @@
 #include "test_gdi_fixture.h"
 
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -79,6 +80,51 @@ TEST_F(GdiTest, DiagonalLineIsConnected)
         EXPECT_EQ(countPixels(RECT{x, 0, x + 1, 30}, kBlack), 1) << x;
 }
 
+TEST_F(GdiTest, AWidePenSweepsItsSquareAlongTheLine)
+{
+    const RECT area{0, 0, 80, 60};
+    const POINT lines[][2] = {{{10, 10}, {60, 40}}, {{60, 45}, {12, 20}}, {{20, 50}, {70, 50}}, {{40, 5}, {40, 45}}};
+    for (const auto& line : lines) {
+        SCOPED_TRACE(testing::Message() << line[0].x << "," << line[0].y << " to " << line[1].x << "," << line[1].y);
+        const RECT all{0, 0, 1024, 768};
+        FillRect(hdc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        MoveTo(hdc, line[0].x, line[0].y);
+        LineTo(hdc, line[1].x, line[1].y);
+        // Every dot of the thin line stands for a 5 x 5 square of the wide one.
+        std::vector<bool> expected(static_cast<std::size_t>(area.right * area.bottom), false);
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if (GetPixel(hdc, x, y) == kBlack)
+                    for (int sy = y - 2; sy < y + 3; ++sy)
+                        for (int sx = x - 2; sx < x + 3; ++sx)
+                            expected[static_cast<std::size_t>(sy * area.right + sx)] = true;
+        FillRect(hdc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        HPEN wide = CreatePen(PS_SOLID, 5, kBlack);
+        HGDIOBJ old = SelectObject(hdc, wide);
+        MoveTo(hdc, line[0].x, line[0].y);
+        LineTo(hdc, line[1].x, line[1].y);
+        SelectObject(hdc, old);
+        DeleteObject(wide);
+        int wrong = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                wrong += (GetPixel(hdc, x, y) == kBlack) != expected[static_cast<std::size_t>(y * area.right + x)];
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(GdiTest, APenWiderThanTheScreenDrawsALongLineAtOnce)
+{
+    HPEN huge = CreatePen(PS_SOLID, INT_MAX, RGB(0, 0, 255));
+    HGDIOBJ old = SelectObject(hdc, huge);
+    MoveTo(hdc, -32768, -32768);
+    EXPECT_TRUE(LineTo(hdc, 32767, 32767));
+    EXPECT_EQ(GetPixel(hdc, 500, 400), RGB(0, 0, 255));
+    EXPECT_TRUE(Rectangle(hdc, -32768, -32768, 32767, 32767));
+    SelectObject(hdc, old);
+    DeleteObject(huge);
+}
+
 TEST_F(GdiTest, DottedPenLeavesGaps)
 {
     HPEN dots = CreatePen(PS_DOT, 1, kBlack);
@@ -122,7 +168,7 @@ TEST_F(GdiTest, DrawingBeyondTheScreenIsCut)
     DrawFocusRect(hdc, &edge);
 }
 
-TEST_F(GdiTest, TextAtTheLimitsOfIntIsCut)
+TEST_F(GdiTest, TextAndIconsAtTheLimitsOfIntAreCut)
 {
     SetBkMode(hdc, OPAQUE);
     EXPECT_TRUE(TextOut(hdc, INT_MAX, INT_MAX, "Edge", 4));
@@ -136,6 +182,8 @@ TEST_F(GdiTest, TextAtTheLimitsOfIntIsCut)
     EXPECT_GT(DrawText(hdc, "&Edge", -1, &all, DT_CALCRECT), 0);
     EXPECT_EQ(all.left, -32768);
     EXPECT_GT(all.right, all.left);
+    EXPECT_TRUE(DrawIcon(hdc, INT_MAX, INT_MAX, LoadIcon(0, IDI_HAND)));
+    EXPECT_TRUE(DrawIcon(hdc, INT_MIN, INT_MIN, LoadIcon(0, IDI_HAND)));
 }
 
 TEST_F(GdiTest, FrameRectDrawsOnlyTheBorder)
