@@ -2,6 +2,8 @@
 // clipping of drawing by siblings, children and windows above.
 #include "window_test.h"
 
+#include <functional>
+
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -314,4 +316,47 @@ TEST_F(Painting, ADCHeldPastItsWindowDrawsNothing)
     FillRect(held, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     EXPECT_EQ(Win16ScreenPixel(50, 50), kBlue);
     EXPECT_EQ(ReleaseDC(gone, held), 1);
+}
+
+// A list box that gets its lines, and with them a new scroll range, before its parent has painted
+// for the first time: the parent, which does not clip it, paints over it, and the list box must
+// paint again afterwards, frame and all.
+TEST_F(Painting, AChildFrameRedrawnBeforeItsParentPaintsIsOnTheScreenAfterIt)
+{
+    constexpr WORD kList = 1011;
+    constexpr DWORD kListStyle = WS_TABSTOP | WS_VSCROLL | WS_BORDER;
+    auto plainParent = [this] {
+        HWND parent = CreateWindow(kPlainClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, 0, 0, instance, nullptr);
+        CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | kListStyle, 20, 20, 150, 100, parent, kList, instance,
+                     nullptr);
+        return parent;
+    };
+    auto dialog = [this] {
+        const DLGITEMDESC items[] = {{"ListBox", "", kList, kListStyle, 4, 4, 100, 60}};
+        const DLGDESC desc{"Lines", WS_POPUP | WS_CAPTION | WS_VISIBLE, "helv", -8, FW_NORMAL, 0, 0, 200, 100, 0,
+                           items, 1};
+        return CreateDialogIndirect(instance, &desc, 0, nullptr);
+    };
+    struct Case {
+        const char* name;
+        std::function<HWND()> make;
+    };
+    for (const Case& c : {Case{"plain parent", plainParent}, Case{"dialog", dialog}}) {
+        SCOPED_TRACE(c.name);
+        HWND parent = c.make();
+        HWND list = GetDlgItem(parent, kList);
+        ASSERT_NE(list, 0);
+        for (int i = 0; i < 30; ++i)
+            SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("line"));
+        pumpMessages();
+        const RECT r = windowRect(list);
+        const int midX = (r.left + r.right) / 2, midY = (r.top + r.bottom) / 2;
+        const COLORREF border = GetSysColor(COLOR_WINDOWFRAME);
+        EXPECT_EQ(Win16ScreenPixel(r.left, midY), border) << "left";
+        EXPECT_EQ(Win16ScreenPixel(r.right - 1, midY), border) << "right";
+        EXPECT_EQ(Win16ScreenPixel(midX, r.top), border) << "top";
+        EXPECT_EQ(Win16ScreenPixel(midX, r.bottom - 1), border) << "bottom";
+        DestroyWindow(parent);
+        pumpMessages();
+    }
 }

@@ -51,6 +51,19 @@ void invalidateIn(Window& w, const RECT& screen)
         invalidateIn(*windowFromHandle(child), screen);
 }
 
+// A parent that does not clip its children paints over them: they must paint again, frames and
+// all, after it. Done when the area is invalidated and again when it is painted, since a child
+// may have painted in between (a scroll bar redrawn at once) and would be lost under the parent.
+void invalidateChildrenUnder(const Window& w, const RECT& clientArea)
+{
+    if ((w.style & WS_CLIPCHILDREN) || !isShown(w) || isEmpty(clientArea))
+        return;
+    const RECT client = screenClientRect(w);
+    const RECT screenArea = offset(clientArea, client.left, client.top);
+    for (HWND child : w.children)
+        invalidateIn(*windowFromHandle(child), screenArea);
+}
+
 // The children of a window, or the top-level windows for 0; nullptr when the window went away.
 const std::vector<HWND>* childrenOf(HWND parent)
 {
@@ -133,13 +146,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* lpRect, BOOL bErase)
         paintDesktop();
         return TRUE;
     }
-    // A parent that does not clip its children paints over them: they must paint again.
-    if (!(w->style & WS_CLIPCHILDREN) && isShown(*w)) {
-        const RECT client = screenClientRect(*w);
-        const RECT screenArea = offset(area, client.left, client.top);
-        for (HWND child : w->children)
-            invalidateIn(*windowFromHandle(child), screenArea);
-    }
+    invalidateChildrenUnder(*w, area);
     return TRUE;
 }
 
@@ -198,6 +205,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* lpPaint)
     const RECT area = w->updatePending ? w->update : RECT{};
     const bool erase = w->updatePending && w->erasePending;
     clearUpdate(*w);
+    invalidateChildrenUnder(*w, area);
     *lpPaint = PAINTSTRUCT{};
     caretBeforePaint();
     HDC hdc = GetDC(hwnd);
