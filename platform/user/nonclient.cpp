@@ -97,15 +97,17 @@ FrameLayout frameLayout(const Window& w, int windowWidth, int windowHeight)
         top += bar;
     }
     RECT client{f.frame, top, windowWidth - f.frame, windowHeight - f.frame};
-    if (w.style & WS_VSCROLL)
+    const bool vertical = (w.style & WS_VSCROLL) && w.vscroll.shown;
+    const bool horizontal = (w.style & WS_HSCROLL) && w.hscroll.shown;
+    if (vertical)
         client.right -= kScrollBar;
-    if (w.style & WS_HSCROLL)
+    if (horizontal)
         client.bottom -= kScrollBar;
     client.right = std::max(client.left, client.right);
     client.bottom = std::max(client.top, client.bottom);
-    if (w.style & WS_VSCROLL)
+    if (vertical)
         f.vscroll = RECT{client.right, client.top, client.right + kScrollBar, client.bottom};
-    if (w.style & WS_HSCROLL)
+    if (horizontal)
         f.hscroll = RECT{client.left, client.bottom, client.right, client.bottom + kScrollBar};
     f.client = client;
     return f;

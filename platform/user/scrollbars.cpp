@@ -1,4 +1,4 @@
-// The standard scroll bars of a window's frame: range, position, parts and drawing.
+// The standard scroll bars of a window's frame: range, position, showing, parts and drawing.
 #include "user/scrollbars.h"
 
 #include "user/nonclient.h"
@@ -82,6 +82,26 @@ void redrawBar(HWND hwnd, BOOL redraw)
         redrawFrame(*w);
 }
 
+// Puts the window's bars of these kinds on its frame or takes them off. When that changes the
+// frame, the client area grows or shrinks with it and the window gets WM_SIZE.
+void showBars(HWND hwnd, bool horizontal, bool vertical, bool show)
+{
+    Window* w = windowFromHandle(hwnd);
+    if (!w)
+        return;
+    bool changed = false;
+    auto set = [&](bool wanted, DWORD styleBit, ScrollBarState& s) {
+        if (!wanted || s.shown == show)
+            return;
+        s.shown = show;
+        changed = changed || (w->style & styleBit);
+    };
+    set(horizontal, WS_HSCROLL, w->hscroll);
+    set(vertical, WS_VSCROLL, w->vscroll);
+    if (changed)
+        SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
 } // namespace
 
 ScrollPart scrollPartAt(const Window& w, const RECT& bar, bool vertical, POINT p)
@@ -146,7 +166,12 @@ void SetScrollRange(HWND hwnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
     s->min = win16::gdi::coord(std::min(nMinPos, nMaxPos));
     s->max = win16::gdi::coord(std::max(nMinPos, nMaxPos));
     s->pos = std::clamp(s->pos, s->min, s->max);
-    redrawBar(hwnd, bRedraw);
+    // A bar with nothing to scroll leaves the frame; a range to scroll brings it back.
+    const bool shown = s->max > s->min;
+    if (shown != s->shown)
+        showBars(hwnd, nBar == SB_HORZ, nBar == SB_VERT, shown);
+    else
+        redrawBar(hwnd, bRedraw);
 }
 
 void GetScrollRange(HWND hwnd, int nBar, int* lpMinPos, int* lpMaxPos)
@@ -156,6 +181,12 @@ void GetScrollRange(HWND hwnd, int nBar, int* lpMinPos, int* lpMaxPos)
         *lpMinPos = s ? s->min : 0;
     if (lpMaxPos)
         *lpMaxPos = s ? s->max : 0;
+}
+
+void ShowScrollBar(HWND hwnd, int nBar, BOOL bShow)
+{
+    if (nBar == SB_HORZ || nBar == SB_VERT || nBar == SB_BOTH)
+        showBars(hwnd, nBar != SB_VERT, nBar != SB_HORZ, bShow != 0);
 }
 
 } // extern "C"

@@ -28,11 +28,13 @@ struct NoCaseLess {
     bool operator()(const std::string& a, const std::string& b) const;
 };
 
-// A standard scroll bar of a window's frame (WS_HSCROLL, WS_VSCROLL).
+// A standard scroll bar of a window's frame (WS_HSCROLL, WS_VSCROLL). A bar of the style may be
+// hidden: an empty range or ShowScrollBar takes it off the frame, and the client area grows.
 struct ScrollBarState {
     int min = 0;
     int max = 100;
     int pos = 0;
+    bool shown = true;
 };
 
 struct Window {

@@ -115,6 +115,7 @@ constexpr int SM_CYDOUBLECLK = 37;
 constexpr int SB_HORZ = 0;
 constexpr int SB_VERT = 1;
 constexpr int SB_CTL = 2;
+constexpr int SB_BOTH = 3;
 constexpr WPARAM SB_LINEUP = 0;
 constexpr WPARAM SB_LINELEFT = 0;
 constexpr WPARAM SB_LINEDOWN = 1;
@@ -357,6 +358,9 @@ int SetScrollPos(HWND hwnd, int nBar, int nPos, BOOL bRedraw);
 int GetScrollPos(HWND hwnd, int nBar);
 void SetScrollRange(HWND hwnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw);
 void GetScrollRange(HWND hwnd, int nBar, int* lpMinPos, int* lpMaxPos);
+// Puts a window's standard bars (SB_HORZ, SB_VERT or SB_BOTH) on its frame or takes them off;
+// an empty scroll range hides a bar too, and a range to scroll shows it.
+void ShowScrollBar(HWND hwnd, int nBar, BOOL bShow);
 
 // Icons (resources of a module)
 HICON LoadIcon(HINSTANCE hInstance, LPCSTR lpIconName);

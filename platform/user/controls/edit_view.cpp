@@ -28,14 +28,16 @@ bool showsSelection(HWND hwnd, const EditState& s)
     return s.hasSelection() && (s.focused || (editStyle(hwnd) & ES_NOHIDESEL));
 }
 
+// The bars stay on the frame with a text that has nothing to scroll: their range is never empty,
+// since an empty one would take them off.
 void updateScrollBars(HWND hwnd, const EditState& s)
 {
     DWORD style = editStyle(hwnd);
     if (style & WS_VSCROLL)
-        setScrollBar(hwnd, SB_VERT, std::max(0, s.buffer.lineCount() - 1), s.firstLine);
+        setScrollBar(hwnd, SB_VERT, std::max(1, s.buffer.lineCount() - 1), s.firstLine);
     if (style & WS_HSCROLL) {
         MeasureDC dc(hwnd, s.font);
-        setScrollBar(hwnd, SB_HORZ, s.buffer.longestLine(), s.xOffset / averageCharWidth(dc.dc()));
+        setScrollBar(hwnd, SB_HORZ, std::max(1, s.buffer.longestLine()), s.xOffset / averageCharWidth(dc.dc()));
     }
 }
 
