@@ -1,4 +1,5 @@
-// Realised fonts: a matched face at a pixel size, its TEXTMETRIC, and a cache of its glyphs.
+// Realised fonts: a matched face at a pixel size with a cache of its glyphs, and the TEXTMETRIC
+// of a request realised to it.
 #pragma once
 
 #include "gdi/fontmatch.h"
@@ -22,25 +23,35 @@ struct Glyph {
     std::vector<std::uint8_t> coverage; // width x rows, 0..255
 };
 
-class RealFont {
-public:
-    RealFont(const FaceMatch& face, const LOGFONT& lf);
-    ~RealFont();
-    RealFont(const RealFont&) = delete;
-    RealFont& operator=(const RealFont&) = delete;
+// The sizes of a face at one pixel size, in pixels.
+struct FaceExtent {
+    int ascent = 0;
+    int descent = 0;
+    int externalLeading = 0;
+    int maxAdvance = 0;
+    // Decoration lines: offsets from the baseline (underline below, strikeout above).
+    int underlineOffset = 1;
+    int strikeoutOffset = 3;
+    int lineThickness = 1;
+};
 
-    const TEXTMETRIC& metrics() const { return metrics_; }
-    const std::string& family() const { return family_; }
+// A matched face opened at one pixel size, with its glyphs rendered on first use: what is
+// actually drawn. Every request that comes to the same face and size shares one.
+class SizedFace {
+public:
+    // Opens the face at the pixel size that the request's height gets of it.
+    SizedFace(const FaceMatch& face, const LOGFONT& lf);
+    ~SizedFace();
+    SizedFace(const SizedFace&) = delete;
+    SizedFace& operator=(const SizedFace&) = delete;
+
+    int pixelSize() const { return pixelSize_; }
+    const FaceExtent& extent() const { return extent_; }
     // The glyph of an ANSI byte, rendered on first use.
     const Glyph& glyph(unsigned char c);
-    int advance(unsigned char c) { return glyph(c).advance; }
-    // Decoration lines: offsets from the baseline (underline below, strikeout above).
-    int underlineOffset() const { return underlineOffset_; }
-    int strikeoutOffset() const { return strikeoutOffset_; }
-    int lineThickness() const { return lineThickness_; }
 
 private:
-    void measure(const FaceMatch& face, const LOGFONT& lf);
+    void measure();
     void render(unsigned char c, Glyph& g);
 
     struct FaceHandle;
@@ -48,12 +59,27 @@ private:
     bool embolden_ = false;
     bool slant_ = false;
     int pixelSize_ = 0;
+    FaceExtent extent_;
+    std::array<Glyph, 256> glyphs_;
+};
+
+// A request realised: its face at its size, and the TEXTMETRIC the request reads.
+class RealFont {
+public:
+    RealFont(const FaceMatch& face, const LOGFONT& lf, std::shared_ptr<SizedFace> sized);
+
+    const TEXTMETRIC& metrics() const { return metrics_; }
+    const std::string& family() const { return family_; }
+    const Glyph& glyph(unsigned char c) { return sized_->glyph(c); }
+    int advance(unsigned char c) { return glyph(c).advance; }
+    int underlineOffset() const { return sized_->extent().underlineOffset; }
+    int strikeoutOffset() const { return sized_->extent().strikeoutOffset; }
+    int lineThickness() const { return sized_->extent().lineThickness; }
+
+private:
+    std::shared_ptr<SizedFace> sized_;
     std::string family_;
     TEXTMETRIC metrics_{};
-    int underlineOffset_ = 1;
-    int strikeoutOffset_ = 3;
-    int lineThickness_ = 1;
-    std::array<Glyph, 256> glyphs_;
 };
 
 // Smallest character height a request gets, as the classic raster faces had; and the default.
@@ -64,7 +90,8 @@ constexpr int kMaxCharHeight = 400;
 
 void startFonts();
 void stopFonts();
-// The realised font of a font object (shared by every font object with the same request).
+// The realised font of a font object: shared by the font objects with the same request, and its
+// glyphs by every request that comes to the same face and size.
 RealFont& realise(Font& font);
 
 } // namespace win16::gdi

@@ -33,7 +33,7 @@ class RealFont;
 struct Font : Object {
     static constexpr HandleKind kKind = HandleKind::Font;
     LOGFONT logfont{};
-    RealFont* real = nullptr; // realised on first use; owned by the font cache
+    std::shared_ptr<RealFont> real; // realised on first use; shared with the font cache
 };
 
 struct Icon : Object {

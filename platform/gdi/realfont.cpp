@@ -1,128 +1,24 @@
-// A face at one pixel size: its Windows-style metrics and its glyphs, rendered anti-aliased.
-#include "gdi/cp1252.h"
+// A request realised: the TEXTMETRIC of its face at its size, with what the request itself asks.
 #include "gdi/fonts.h"
-#include "gdi/freetype.h"
-
-#include FT_SYNTHESIS_H
-#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
+#include <utility>
 
 namespace win16::gdi {
 
-struct RealFont::FaceHandle {
-    FT_Face face = nullptr;
-    ~FaceHandle()
-    {
-        if (face != nullptr)
-            FT_Done_Face(face);
-    }
-};
-
-namespace {
-
-// The ascent and descent Windows measures a face by (the OS/2 table's), in font units.
-struct DesignExtent {
-    double ascent;
-    double descent;
-    double lineGap; // beyond ascent + descent, as the horizontal header has it
-};
-
-DesignExtent designExtent(FT_Face face)
+RealFont::RealFont(const FaceMatch& face, const LOGFONT& lf, std::shared_ptr<SizedFace> sized)
+    : sized_(std::move(sized)), family_(face.family.empty() ? std::string("System") : face.family)
 {
-    const double hheaHeight = face->height;
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    if (os2 != nullptr && os2->usWinAscent + os2->usWinDescent > 0) {
-        const double a = os2->usWinAscent;
-        const double d = os2->usWinDescent;
-        return {a, d, std::max(0.0, hheaHeight - (a + d))};
-    }
-    return {static_cast<double>(face->ascender), static_cast<double>(-face->descender),
-            std::max(0.0, hheaHeight - (face->ascender - face->descender))};
-}
-
-int scaled(double units, int pixelSize, FT_Face face)
-{
-    return static_cast<int>(std::ceil(units * pixelSize / face->units_per_EM - 1e-6));
-}
-
-int cellHeight(const DesignExtent& e, int pixelSize, FT_Face face)
-{
-    return scaled(e.ascent, pixelSize, face) + scaled(e.descent, pixelSize, face);
-}
-
-// Negative heights name the character height, positive ones the cell height.
-int pixelSizeFor(const LOGFONT& lf, FT_Face face)
-{
-    int size = kDefaultCharHeight;
-    if (lf.lfHeight < 0) {
-        size = -lf.lfHeight;
-    } else if (lf.lfHeight > 0 && face != nullptr) {
-        const DesignExtent e = designExtent(face);
-        size = std::max(1, static_cast<int>(std::lround(lf.lfHeight * face->units_per_EM / (e.ascent + e.descent))));
-        while (size > 1 && cellHeight(e, size, face) > lf.lfHeight)
-            --size;
-    } else if (lf.lfHeight > 0) {
-        size = lf.lfHeight * 4 / 5;
-    }
-    return std::clamp(size, kMinCharHeight, kMaxCharHeight);
-}
-
-FT_Face openFace(const FaceMatch& match)
-{
-    FT_Face face = nullptr;
-    if (freetypeLibrary() == nullptr || match.file.empty() ||
-        FT_New_Face(freetypeLibrary(), match.file.c_str(), match.index, &face) != 0)
-        return nullptr;
-    return face;
-}
-
-} // namespace
-
-RealFont::RealFont(const FaceMatch& face, const LOGFONT& lf)
-    : face_(std::make_unique<FaceHandle>()), embolden_(face.embolden), slant_(face.slant), family_(face.family)
-{
-    face_->face = openFace(face);
-    pixelSize_ = pixelSizeFor(lf, face_->face);
-    if (face_->face != nullptr && FT_Set_Pixel_Sizes(face_->face, 0, static_cast<FT_UInt>(pixelSize_)) != 0) {
-        FT_Done_Face(face_->face);
-        face_->face = nullptr;
-    }
-    if (family_.empty())
-        family_ = "System";
-    measure(face, lf);
-}
-
-RealFont::~RealFont() = default;
-
-void RealFont::measure(const FaceMatch& match, const LOGFONT& lf)
-{
+    const FaceExtent& x = sized_->extent();
     TEXTMETRIC& tm = metrics_;
-    FT_Face face = face_->face;
-    if (face != nullptr) {
-        const DesignExtent e = designExtent(face);
-        tm.tmAscent = static_cast<SHORT>(scaled(e.ascent, pixelSize_, face));
-        tm.tmDescent = static_cast<SHORT>(scaled(e.descent, pixelSize_, face));
-        tm.tmExternalLeading = static_cast<SHORT>(std::lround(e.lineGap * pixelSize_ / face->units_per_EM));
-        tm.tmMaxCharWidth = static_cast<SHORT>((face->size->metrics.max_advance + 63) >> 6);
-        const double em = face->units_per_EM;
-        underlineOffset_ = std::max(1, static_cast<int>(std::lround(-face->underline_position * pixelSize_ / em)));
-        lineThickness_ = std::max(1, static_cast<int>(std::lround(face->underline_thickness * pixelSize_ / em)));
-        const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-        strikeoutOffset_ = os2 != nullptr ? static_cast<int>(std::lround(os2->yStrikeoutPosition * pixelSize_ / em))
-                                          : pixelSize_ / 3;
-    } else {
-        tm.tmAscent = static_cast<SHORT>(pixelSize_);
-        tm.tmDescent = static_cast<SHORT>(pixelSize_ / 4);
-        tm.tmMaxCharWidth = static_cast<SHORT>(pixelSize_);
-    }
+    tm.tmAscent = static_cast<SHORT>(x.ascent);
+    tm.tmDescent = static_cast<SHORT>(x.descent);
+    tm.tmExternalLeading = static_cast<SHORT>(x.externalLeading);
     tm.tmHeight = static_cast<SHORT>(tm.tmAscent + tm.tmDescent);
-    tm.tmInternalLeading = static_cast<SHORT>(tm.tmHeight - pixelSize_);
+    tm.tmInternalLeading = static_cast<SHORT>(tm.tmHeight - sized_->pixelSize());
     tm.tmAveCharWidth = static_cast<SHORT>(std::max(1, advance('x')));
-    tm.tmMaxCharWidth = std::max(tm.tmMaxCharWidth, tm.tmAveCharWidth);
-    tm.tmWeight = static_cast<SHORT>(embolden_ ? FW_BOLD : match.weight);
+    tm.tmMaxCharWidth = static_cast<SHORT>(std::max<int>(x.maxAdvance, tm.tmAveCharWidth));
+    tm.tmWeight = static_cast<SHORT>(face.embolden ? FW_BOLD : face.weight);
     tm.tmItalic = lf.lfItalic ? 1 : 0;
     tm.tmUnderlined = lf.lfUnderline ? 1 : 0;
     tm.tmStruckOut = lf.lfStrikeOut ? 1 : 0;
@@ -130,54 +26,12 @@ void RealFont::measure(const FaceMatch& match, const LOGFONT& lf)
     tm.tmLastChar = 0xFF;
     tm.tmDefaultChar = 0x1F;
     tm.tmBreakChar = ' ';
-    tm.tmPitchAndFamily = static_cast<BYTE>(match.familyClass | TMPF_TRUETYPE | TMPF_VECTOR |
-                                            (match.fixedPitch ? 0 : TMPF_FIXED_PITCH));
+    tm.tmPitchAndFamily = static_cast<BYTE>(face.familyClass | TMPF_TRUETYPE | TMPF_VECTOR |
+                                            (face.fixedPitch ? 0 : TMPF_FIXED_PITCH));
     tm.tmCharSet = ANSI_CHARSET;
     tm.tmOverhang = 0;
     tm.tmDigitizedAspectX = 96;
     tm.tmDigitizedAspectY = 96;
-}
-
-const Glyph& RealFont::glyph(unsigned char c)
-{
-    Glyph& g = glyphs_[c];
-    if (!g.ready) {
-        render(c, g);
-        g.ready = true;
-    }
-    return g;
-}
-
-// Unassigned bytes and control characters show the face's missing-character box.
-void RealFont::render(unsigned char c, Glyph& g)
-{
-    FT_Face face = face_->face;
-    if (face == nullptr) {
-        g.advance = pixelSize_ / 2;
-        return;
-    }
-    const char32_t code = c < 0x20 ? 0 : ansiToUnicode(c);
-    const FT_UInt index = code == 0 ? 0 : FT_Get_Char_Index(face, code);
-    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0)
-        return;
-    FT_GlyphSlot slot = face->glyph;
-    if (slant_)
-        FT_GlyphSlot_Oblique(slot);
-    if (embolden_)
-        FT_GlyphSlot_Embolden(slot);
-    g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
-        return;
-    const FT_Bitmap& bm = slot->bitmap;
-    g.left = slot->bitmap_left;
-    g.top = slot->bitmap_top;
-    g.width = static_cast<int>(bm.width);
-    g.rows = static_cast<int>(bm.rows);
-    g.coverage.resize(static_cast<std::size_t>(g.width) * g.rows);
-    for (int y = 0; y < g.rows; ++y) {
-        const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
-        std::memcpy(g.coverage.data() + static_cast<std::size_t>(y) * g.width, src, static_cast<std::size_t>(g.width));
-    }
 }
 
 } // namespace win16::gdi

@@ -1,6 +1,8 @@
 // Fonts and text: extents against the pixels drawn, metrics, matching, output options, DrawText.
 #include "test_gdi_fixture.h"
 
+#include "gdi/fonts.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -410,6 +412,80 @@ TEST_F(GdiTest, AnsiBytesShowTheirCharacters)
     const RECT umlaut = inkBox(RECT{0, 0, 40, 40});
     EXPECT_LT(umlaut.top, plain.top);
     EXPECT_EQ(umlaut.bottom, plain.bottom);
+}
+
+} // namespace
+
+namespace {
+
+struct Request {
+    int height;
+    int weight;
+    BYTE underline;
+};
+
+win16::gdi::RealFont& realised(HFONT font)
+{
+    return win16::gdi::realise(*win16::gdi::lookup<win16::gdi::Font>(font));
+}
+
+// Requests that realise the same face at the same pixel size draw from one glyph cache; a
+// different size or weight has its own.
+TEST_F(GdiTest, RequestsThatRealiseTheSameSizeShareTheirGlyphs)
+{
+    HFONT probe = makeFont(-20, "helv");
+    SelectObject(hdc, probe);
+    TEXTMETRIC tm{};
+    ASSERT_TRUE(GetTextMetrics(hdc, &tm));
+    SelectObject(hdc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(probe);
+    struct Case {
+        Request a;
+        Request b;
+        bool shared;
+    };
+    const Case cases[] = {
+        {{-4, FW_NORMAL, 0}, {-9, FW_NORMAL, 0}, true},          // both held to the smallest size
+        {{-20, FW_NORMAL, 0}, {tm.tmHeight, FW_NORMAL, 0}, true}, // character and cell height
+        {{-20, FW_NORMAL, 0}, {-20, FW_NORMAL, 1}, true},         // an underline is no other glyph
+        {{-20, FW_NORMAL, 0}, {-21, FW_NORMAL, 0}, false},
+        {{-20, FW_NORMAL, 0}, {-20, FW_BOLD, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a.height << " " << c.b.height);
+        HFONT a = makeFont(c.a.height, "helv", c.a.weight, 0, c.a.underline);
+        HFONT b = makeFont(c.b.height, "helv", c.b.weight, 0, c.b.underline);
+        EXPECT_EQ(&realised(a).glyph('A') == &realised(b).glyph('A'), c.shared);
+        EXPECT_EQ(realised(b).metrics().tmUnderlined, c.b.underline);
+        DeleteObject(a);
+        DeleteObject(b);
+    }
+}
+
+// Fonts realised for requests no longer in use are kept for a while, not for ever: after many
+// other requests a new one for the same realises afresh, unless it was asked for meanwhile.
+TEST_F(GdiTest, TheFontCacheDropsRequestsLeastRecentlyUsed)
+{
+    for (bool keptInUse : {true, false}) {
+        SCOPED_TRACE(keptInUse);
+        HFONT first = makeFont(-20, "courier");
+        win16::gdi::RealFont& before = realised(first);
+        for (int height = 12; height < 312; ++height) {
+            HFONT other = makeFont(-height, "helv");
+            realised(other);
+            DeleteObject(other);
+            if (keptInUse) {
+                HFONT again = makeFont(-20, "courier");
+                realised(again);
+                DeleteObject(again);
+            }
+        }
+        HFONT later = makeFont(-20, "courier");
+        EXPECT_EQ(&realised(later) == &before, keptInUse);
+        EXPECT_EQ(&realised(later).glyph('A'), &before.glyph('A')) << "the face at its size is still shared";
+        DeleteObject(later);
+        DeleteObject(first);
+    }
 }
 
 } // namespace
