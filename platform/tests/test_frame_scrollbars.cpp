@@ -161,6 +161,20 @@ TEST_F(FrameScrollBars, AListBoxWithAHorizontalBarStyleShowsNoHorizontalBar)
     EXPECT_EQ(clientRect(list).right, window.right - window.left - 2 * border - bar) << "lines to scroll: the bar";
 }
 
+TEST_F(FrameScrollBars, AnIntegralHeightListBoxFitsItsLinesWithoutTheHorizontalBar)
+{
+    HWND list = CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL, 10, 10, 150,
+                             125, main, 0, instance, nullptr);
+    ASSERT_NE(list, 0);
+    pumpMessages();
+    const int itemHeight = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+    const RECT window = windowRect(list);
+    const int inner = window.bottom - window.top - 2 * GetSystemMetrics(SM_CYBORDER);
+    EXPECT_EQ(clientRect(list).bottom, inner) << "no horizontal bar";
+    EXPECT_EQ(inner % itemHeight, 0) << "whole lines";
+    EXPECT_GT(inner, 125 - 2 - itemHeight);
+}
+
 TEST_F(FrameScrollBars, AnEditKeepsItsBarsWithATextThatDoesNotScroll)
 {
     HWND edit = CreateWindow("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE,

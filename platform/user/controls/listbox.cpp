@@ -220,8 +220,9 @@ void onFocus(HWND hwnd, ListBoxState& s, bool focused)
 LRESULT onCreate(HWND hwnd, ListBoxState& s)
 {
     s.redraw = !(styleOf(hwnd) & LBS_NOREDRAW);
-    fitIntegralHeight(hwnd, s);
+    // The scroll bars first: a horizontal one leaves the frame, and the lines fit the rest.
     listChanged(hwnd, s);
+    fitIntegralHeight(hwnd, s);
     return 0;
 }
 
