@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -51,13 +52,45 @@ void takeHostLocks()
                       (mod & KMOD_SCROLL) ? TRUE : FALSE);
 }
 
-[[noreturn]] void noDisplay()
+[[noreturn]] void noDisplay(const char* why)
 {
     std::fprintf(stderr,
                  "WIN16_DRIVER=sdl: no display is available (%s); set WIN16_DRIVER=headless or run under "
                  "Xvfb (xvfb-run)\n",
-                 SDL_GetError());
+                 why);
     stopProgram();
+}
+
+[[noreturn]] void noDisplay()
+{
+    noDisplay(SDL_GetError());
+}
+
+bool environmentSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// Without a display SDL falls back to drivers that show nothing ("offscreen", "dummy"); the
+// program would then run unseen. They count only when asked for by SDL_VIDEODRIVER.
+void requireVisibleDisplay()
+{
+    if (environmentSet("SDL_VIDEODRIVER"))
+        return;
+    if (!environmentSet("DISPLAY") && !environmentSet("WAYLAND_DISPLAY"))
+        noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+void refuseInvisibleDriver()
+{
+    if (environmentSet("SDL_VIDEODRIVER"))
+        return;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_Quit();
+        noDisplay("SDL found only its invisible video driver");
+    }
 }
 
 class SdlDriver final : public Driver {
@@ -92,8 +125,10 @@ SdlDriver::SdlDriver(std::unique_ptr<Script> automation) : script(std::move(auto
 {
     // Ctrl+C in the terminal should end the process, not arrive as a closed window.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    requireVisibleDisplay();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         noDisplay();
+    refuseInvisibleDriver();
     const gdi::Framebuffer& fb = gdi::screen();
     const int scale = settings().scale;
     window = SDL_CreateWindow("Keltaris", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fb.width * scale,

@@ -187,14 +187,18 @@ TEST_F(SampleTest, BadScriptLineStopsWithItsLineNumber)
 
 TEST_F(SampleTest, SdlWithoutADisplaySuggestsHeadlessOrXvfb)
 {
-    const Outcome outcome = runSample({{"WIN16_DRIVER", "sdl"},
-                                       {"DISPLAY", std::nullopt},
-                                       {"WAYLAND_DISPLAY", std::nullopt},
-                                       {"SDL_VIDEODRIVER", "x11"}});
-    EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_NE(outcome.errors.find("WIN16_DRIVER=headless"), std::string::npos) << outcome.errors;
-    EXPECT_NE(outcome.errors.find("Xvfb"), std::string::npos) << outcome.errors;
-    EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
+    // Without any display setting (SDL would fall back to its invisible driver), and with the
+    // X11 driver asked for explicitly but no server to reach.
+    for (std::optional<std::string> videoDriver : {std::optional<std::string>{}, std::optional<std::string>{"x11"}}) {
+        const Outcome outcome = runSample({{"WIN16_DRIVER", "sdl"},
+                                           {"DISPLAY", std::nullopt},
+                                           {"WAYLAND_DISPLAY", std::nullopt},
+                                           {"SDL_VIDEODRIVER", videoDriver}});
+        EXPECT_EQ(outcome.exitCode, 2) << videoDriver.value_or("(none)");
+        EXPECT_NE(outcome.errors.find("WIN16_DRIVER=headless"), std::string::npos) << outcome.errors;
+        EXPECT_NE(outcome.errors.find("Xvfb"), std::string::npos) << outcome.errors;
+        EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
+    }
 }
 
 } // namespace

@@ -66,7 +66,7 @@ void endMousePress(HWND hwnd, bool& tracking);
 
 // Sets a scroll bar of the control's frame to the range 0..max and the position pos. The frame
 // is redrawn only when either changes, so that a caret move or a focus change does not paint
-// the frame again, and never ahead of its parent's pending paint.
+// the frame again.
 void setScrollBar(HWND hwnd, int bar, int max, int pos);
 
 // WM_SETFONT: stores the font and repaints when asked to.
