@@ -165,6 +165,20 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, NotepadSaveTest,
                                            SaveCase{"Empty", "", "changed "}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Saving writes through a name of its own: files beside the text, whatever they are called,
+// stay as they were, and no temporary file is left behind.
+TEST_F(NotepadFilesTest, SavingLeavesEveryOtherFileAsItWas)
+{
+    const std::string path = writeFile("t.txt", "keep");
+    const std::string neighbour = writeFile("t.txt.saving", "mine");
+    const HWND viewer = start(path);
+    press(changeAndClose(viewer), kYes);
+    EXPECT_FALSE(IsWindow(viewer));
+    EXPECT_EQ(readFile(path), "changed keep");
+    EXPECT_EQ(readFile(neighbour), "mine");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
+}
+
 TEST_F(NotepadFilesTest, MissingFileGivesANoticeAnEmptyTextAndYesCreatesIt)
 {
     const std::string path = file("missing.txt");

@@ -2,6 +2,11 @@
 // file the same: no NUL bytes, and no more than the edit can address.
 #include "apps/notepad/text_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,6 +43,30 @@ std::string withLineEnds(std::string_view editText, LineEnds ends)
             out += editText[i];
     }
     return out;
+}
+
+bool writeAll(int fd, std::string_view data)
+{
+    while (!data.empty()) {
+        const ssize_t n = write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The file's own permissions, or those a new file gets under the umask.
+mode_t modeFor(const std::string& path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
 }
 
 } // namespace
@@ -80,30 +109,22 @@ LoadedText loadTextFile(const std::string& path)
 bool saveTextFile(const std::string& path, std::string_view editText, LineEnds ends)
 {
     const std::string data = withLineEnds(editText, ends);
-    const fs::path target(path);
-    fs::path temporary = target;
-    temporary += ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::exists(old))
-        fs::permissions(temporary, old.permissions(), ec);
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
+    // A fresh name beside the file, made exclusively, so that no other file is ever replaced.
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0)
         return false;
+    const bool written = fchmod(fd, modeFor(path)) == 0 && writeAll(fd, data);
+    const bool closed = close(fd) == 0;
+    std::error_code ec;
+    if (written && closed) {
+        fs::rename(temporary, path, ec);
+        if (!ec)
+            return true;
     }
-    return true;
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return false;
 }
 
 } // namespace notepad
