@@ -56,6 +56,9 @@ TEST_F(NotepadTest, WithoutFileNameItShowsAnEmptyUntitledText)
     EXPECT_FALSE(IsWindow(viewer));
 }
 
+// The program's steps in its order: the search text on the clipboard, F3 posted to the viewer,
+// the paste, IDOK and SC_CLOSE sent to the window that became active, then Right, Left and
+// Down sent to control 15 of the window active after that.
 TEST_F(NotepadTest, PastedSearchFindsTheHeadingAndTheCaretStandsAfterIt)
 {
     const HWND viewer = start(writeFile("Keltaris.txt", kHelpText));
@@ -66,16 +69,16 @@ TEST_F(NotepadTest, PastedSearchFindsTheHeadingAndTheCaretStandsAfterIt)
     ASSERT_NE(GetDlgItem(finder, IDOK), 0);
     searchPasted(finder);
     EXPECT_FALSE(IsWindow(finder));
-    EXPECT_EQ(GetActiveWindow(), viewer);
+    const HWND active = GetActiveWindow();
+    ASSERT_EQ(active, viewer);
 
-    const HWND edit = textArea(viewer);
+    const HWND edit = textArea(active);
     const int heading = static_cast<int>(kHelpText.find("[ENGLISH]"));
-    EXPECT_EQ(selection(edit), std::make_pair(heading, heading + 9));
+    const int end = heading + 9;
+    EXPECT_EQ(selection(edit), std::make_pair(heading, end));
     sendKey(edit, VK_RIGHT);
     sendKey(edit, VK_LEFT);
-    const auto [first, last] = selection(edit);
-    EXPECT_EQ(first, last);
-    EXPECT_EQ(SendMessage(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), 3);
+    EXPECT_EQ(selection(edit), std::make_pair(end, end));
     for (int i = 0; i < 2; ++i)
         sendKey(edit, VK_DOWN);
     EXPECT_EQ(SendMessage(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), 5);
