@@ -261,6 +261,28 @@ TEST_F(MenuSession, AltAndALetterThatNamesNoPopupDoNothing)
     EXPECT_EQ(trace(), "");
 }
 
+// A program that takes the popup away while an item is highlighted: the letter that chose it
+// finds no item any more and chooses nothing.
+TEST_F(MenuSession, AnItemWhosePopupGoesWhenHighlightedIsNotChosen)
+{
+    reaction = [this](HWND, UINT msg, WPARAM wParam, LPARAM) -> LRESULT {
+        if (msg == WM_MENUSELECT && wParam == kExit)
+            DeleteMenu(bar, 0, MF_BYPOSITION);
+        return 0;
+    };
+    then([] { tap('X'); });
+    then([] { tap(VK_ESCAPE); });
+    then([] { tap(VK_ESCAPE); });
+    Win16InjectKey(VK_MENU, TRUE);
+    tap('F');
+    Win16InjectKey(VK_MENU, FALSE);
+    pumpMessages();
+    const std::string t = trace();
+    EXPECT_EQ(t.find("command"), std::string::npos) << t;
+    EXPECT_NE(t.find("closed"), std::string::npos) << t;
+    EXPECT_EQ(GetMenuItemCount(file), -1);
+}
+
 // Closing by Alt+F4, and by the system menu's Close item chosen with the keyboard or the mouse.
 enum class CloseWay { AltF4, AltSpaceThenC, SystemBoxThenClick };
 

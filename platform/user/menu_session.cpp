@@ -214,11 +214,15 @@ void chooseItem(MenuSession& s, std::size_t level, int index)
 {
     if (level >= s.popups.size())
         return;
-    ItemRef ref = findItem(s.popups[level].menu, static_cast<UINT>(index), MF_BYPOSITION);
-    if (!ref)
+    if (!findItem(s.popups[level].menu, static_cast<UINT>(index), MF_BYPOSITION))
         return;
     if (s.popups[level].selected != index)
         selectItem(s, level, index);
+    // The owner may have changed or destroyed the menu when told of the highlight.
+    ItemRef ref = level < s.popups.size() ? findItem(s.popups[level].menu, static_cast<UINT>(index), MF_BYPOSITION)
+                                          : ItemRef{};
+    if (!ref)
+        return;
     const MenuItem& item = ref.item();
     if (!isSelectable(item))
         return;
