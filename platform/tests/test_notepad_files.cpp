@@ -48,6 +48,47 @@ TEST_F(NotepadFilesTest, NoClosesWithoutWriting)
     EXPECT_EQ(readFile(path), "keep\r\n");
 }
 
+// The program closes a changed viewer as it does before opening the file again: from its own
+// active window it activates the viewer, posts SC_CLOSE, takes the window that became active
+// for the question, presses its control 7 synchronously and gives focus and activation back.
+TEST_F(NotepadFilesTest, ProgramAnswersTheQuestionWithControl7)
+{
+    const std::string path = writeFile("t.txt", "keep");
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = "ProgramWindow";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    const HWND program =
+        CreateWindow("ProgramWindow", "Program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, 0, 0, instance, 0);
+    const HWND viewer = start(path);
+    Win16InjectText("changed ");
+    pumpMessages();
+    SetActiveWindow(program);
+    pumpMessages();
+    ASSERT_EQ(GetActiveWindow(), program);
+
+    const HWND remembered = SetActiveWindow(viewer);
+    EXPECT_EQ(remembered, program);
+    PostMessage(viewer, WM_SYSCOMMAND, SC_CLOSE, 0);
+    pumpMessages();
+    const HWND question = GetActiveWindow();
+    ASSERT_NE(question, viewer);
+    const HWND focus = GetFocus();
+    const HWND no = GetDlgItem(question, kNo);
+    ASSERT_NE(no, 0);
+    SendMessage(no, WM_LBUTTONDOWN, 0, 0);
+    SendMessage(no, WM_LBUTTONUP, 0, 0);
+    SetFocus(focus);
+    SetActiveWindow(remembered);
+    pumpMessages();
+
+    EXPECT_FALSE(IsWindow(viewer));
+    EXPECT_FALSE(IsWindow(question));
+    EXPECT_EQ(GetActiveWindow(), program);
+    EXPECT_EQ(readFile(path), "keep");
+}
+
 TEST_F(NotepadFilesTest, CancelKeepsTheEditorOpenWithItsChange)
 {
     const std::string path = writeFile("t.txt", "keep");
