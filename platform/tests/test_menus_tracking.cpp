@@ -261,6 +261,21 @@ TEST_F(MenuSession, AltAndALetterThatNamesNoPopupDoNothing)
     EXPECT_EQ(trace(), "");
 }
 
+// Space names the system menu; a window without one has nothing for it to open.
+TEST_F(MenuSession, SpaceOnTheBarOfAWindowWithoutSystemMenuDoesNothing)
+{
+    hwnd = makeWindow(RECT{100, 100, 500, 400}, WS_OVERLAPPED | WS_CAPTION);
+    SetMenu(hwnd, bar);
+    SetActiveWindow(hwnd);
+    pumpMessages();
+    log.clear();
+    then([] { tap(VK_SPACE); });
+    then([] { tap(VK_ESCAPE); });
+    tap(VK_MENU);
+    pumpMessages();
+    EXPECT_EQ(trace(), "init(bar) select(file,popup) idle closed");
+}
+
 // A program that takes the popup away while an item is highlighted: the letter that chose it
 // finds no item any more and chooses nothing.
 TEST_F(MenuSession, AnItemWhosePopupGoesWhenHighlightedIsNotChosen)

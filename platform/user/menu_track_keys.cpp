@@ -179,8 +179,9 @@ void menuChar(MenuSession& s, WPARAM ch)
         return;
     s.byMouse = false;
     if (s.popups.empty()) {
-        const int index = c == ' ' && s.sysMenu ? kSystemBox : itemWithMnemonic(s.bar, c);
-        if (index == -1 && c != ' ')
+        const bool systemBox = c == ' ' && s.sysMenu;
+        const int index = systemBox ? kSystemBox : itemWithMnemonic(s.bar, c);
+        if (index < 0 && !systemBox)
             return;
         selectBar(s, index);
         openFromBar(s);
