@@ -220,6 +220,19 @@ TEST_F(NotepadFilesTest, SavingLeavesEveryOtherFileAsItWas)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
 }
 
+// A text opened through a symbolic link is saved into the file the link names; the link stays.
+TEST_F(NotepadFilesTest, SavingThroughALinkKeepsTheLink)
+{
+    const std::string real = writeFile("real.txt", "keep");
+    const std::string link = file("t.txt");
+    std::filesystem::create_symlink(real, link);
+    const HWND viewer = start(link);
+    press(changeAndClose(viewer), kYes);
+    EXPECT_FALSE(IsWindow(viewer));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile(real), "changed keep");
+}
+
 TEST_F(NotepadFilesTest, MissingFileGivesANoticeAnEmptyTextAndYesCreatesIt)
 {
     const std::string path = file("missing.txt");

@@ -69,6 +69,16 @@ mode_t modeFor(const std::string& path)
     return 0666 & ~mask;
 }
 
+// The file a path names, a symbolic link followed to it, so that saving keeps the link.
+std::string fileBehind(const std::string& path)
+{
+    std::error_code ec;
+    if (!fs::is_symlink(path, ec))
+        return path;
+    const fs::path resolved = fs::canonical(path, ec);
+    return ec ? path : resolved.string();
+}
+
 } // namespace
 
 LoadedText loadTextFile(const std::string& path)
@@ -109,16 +119,17 @@ LoadedText loadTextFile(const std::string& path)
 bool saveTextFile(const std::string& path, std::string_view editText, LineEnds ends)
 {
     const std::string data = withLineEnds(editText, ends);
+    const std::string target = fileBehind(path);
     // A fresh name beside the file, made exclusively, so that no other file is ever replaced.
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = target + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0)
         return false;
-    const bool written = fchmod(fd, modeFor(path)) == 0 && writeAll(fd, data);
+    const bool written = fchmod(fd, modeFor(target)) == 0 && writeAll(fd, data);
     const bool closed = close(fd) == 0;
     std::error_code ec;
     if (written && closed) {
-        fs::rename(temporary, path, ec);
+        fs::rename(temporary, target, ec);
         if (!ec)
             return true;
     }
