@@ -12,7 +12,10 @@ DWORD checkRecord(const CHOOSEFONT* cf)
 {
     if (!cf || !cf->lpLogFont)
         return CDERR_INITIALIZATION;
-    if (cf->lStructSize != sizeof(CHOOSEFONT) && cf->lStructSize != CHOOSEFONT_CLASSIC_SIZE)
+    // Programs that fill the classic record with zeros and set only the fields they use leave
+    // the size at 0; that is read as the classic record.
+    const DWORD size = cf->lStructSize;
+    if (size != 0 && size != sizeof(CHOOSEFONT) && size != CHOOSEFONT_CLASSIC_SIZE)
         return CDERR_STRUCTSIZE;
     if (!(cf->Flags & CF_BOTH))
         return CFERR_NOFONTS;

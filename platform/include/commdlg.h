@@ -25,7 +25,8 @@ constexpr DWORD CDERR_INITIALIZATION = 0x0002;
 constexpr DWORD CFERR_NOFONTS = 0x2001;
 constexpr DWORD CFERR_MAXLESSTHANMIN = 0x2002;
 
-// The classic record was 46 bytes long; ChooseFont accepts that size as well as its own.
+// The classic record was 46 bytes long; ChooseFont accepts that size, its own, and 0 (a classic
+// record whose size field was left at zero).
 constexpr DWORD CHOOSEFONT_CLASSIC_SIZE = 46;
 
 struct CHOOSEFONT {

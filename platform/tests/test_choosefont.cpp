@@ -271,9 +271,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ChooseFontTest, TheClassicRecordSizeIsAccepted)
 {
-    record.lStructSize = CHOOSEFONT_CLASSIC_SIZE;
-    EXPECT_TRUE(choose({[](HWND) { key(VK_RETURN); }}));
-    EXPECT_EQ(CommDlgExtendedError(), 0u);
+    // 0 stands for a classic record whose size field was left at zero.
+    for (DWORD size : {DWORD{CHOOSEFONT_CLASSIC_SIZE}, DWORD{0}}) {
+        record.lStructSize = size;
+        EXPECT_TRUE(choose({[](HWND) { key(VK_RETURN); }})) << size;
+        EXPECT_EQ(CommDlgExtendedError(), 0u) << size;
+    }
 }
 
 TEST(ChooseFontNullTest, NullRecordIsRefused)
