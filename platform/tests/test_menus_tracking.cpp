@@ -276,13 +276,20 @@ TEST_F(MenuSession, SpaceOnTheBarOfAWindowWithoutSystemMenuDoesNothing)
     EXPECT_EQ(trace(), "init(bar) select(file,popup) idle closed");
 }
 
-// A program that takes the popup away while an item is highlighted: the letter that chose it
-// finds no item any more and chooses nothing.
-TEST_F(MenuSession, AnItemWhosePopupGoesWhenHighlightedIsNotChosen)
+// A program that changes the popup while an item is highlighted: the letter that chose the
+// item finds another item in its place, or none, and chooses nothing.
+struct ChangeOnHighlight {
+    const char* name;
+    void (*change)(HMENU bar, HMENU file);
+};
+
+class MenuChangedOnHighlight : public MenuSession, public ::testing::WithParamInterface<ChangeOnHighlight> {};
+
+TEST_P(MenuChangedOnHighlight, ChoosesNothing)
 {
     reaction = [this](HWND, UINT msg, WPARAM wParam, LPARAM) -> LRESULT {
         if (msg == WM_MENUSELECT && wParam == kExit)
-            DeleteMenu(bar, 0, MF_BYPOSITION);
+            GetParam().change(bar, file);
         return 0;
     };
     then([] { tap('X'); });
@@ -295,8 +302,16 @@ TEST_F(MenuSession, AnItemWhosePopupGoesWhenHighlightedIsNotChosen)
     const std::string t = trace();
     EXPECT_EQ(t.find("command"), std::string::npos) << t;
     EXPECT_NE(t.find("closed"), std::string::npos) << t;
-    EXPECT_EQ(GetMenuItemCount(file), -1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, MenuChangedOnHighlight,
+    ::testing::Values(ChangeOnHighlight{"PopupDestroyed", [](HMENU bar, HMENU) { DeleteMenu(bar, 0, MF_BYPOSITION); }},
+                      ChangeOnHighlight{"ItemInsertedBefore",
+                                        [](HMENU, HMENU file) {
+                                            InsertMenu(file, kExit, MF_BYCOMMAND | MF_STRING, kUndo, "&Zed");
+                                        }}),
+    [](const ::testing::TestParamInfo<ChangeOnHighlight>& info) { return std::string(info.param.name); });
 
 // Closing by Alt+F4, and by the system menu's Close item chosen with the keyboard or the mouse.
 enum class CloseWay { AltF4, AltSpaceThenC, SystemBoxThenClick };

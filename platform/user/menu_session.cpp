@@ -214,14 +214,17 @@ void chooseItem(MenuSession& s, std::size_t level, int index)
 {
     if (level >= s.popups.size())
         return;
-    if (!findItem(s.popups[level].menu, static_cast<UINT>(index), MF_BYPOSITION))
+    const ItemRef before = findItem(s.popups[level].menu, static_cast<UINT>(index), MF_BYPOSITION);
+    if (!before)
         return;
+    const UINT id = before.item().id;
     if (s.popups[level].selected != index)
         selectItem(s, level, index);
-    // The owner may have changed or destroyed the menu when told of the highlight.
+    // The owner may have changed or destroyed the menu when told of the highlight: only the
+    // same item is chosen.
     ItemRef ref = level < s.popups.size() ? findItem(s.popups[level].menu, static_cast<UINT>(index), MF_BYPOSITION)
                                           : ItemRef{};
-    if (!ref)
+    if (!ref || ref.item().id != id)
         return;
     const MenuItem& item = ref.item();
     if (!isSelectable(item))
