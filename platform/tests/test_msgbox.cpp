@@ -36,6 +36,32 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"RetryCancel", MB_RETRYCANCEL, {VK_RETURN}, IDRETRY}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+int innerAnswer = 0;
+bool innerOpened = false;
+
+// A program's hook that opens a second box while the first one is being made.
+void openInnerBox(HWND, UINT msg, WPARAM, LPARAM)
+{
+    if (msg != WM_INITDIALOG || innerOpened)
+        return;
+    innerOpened = true;
+    innerAnswer = MessageBox(0, "Inner", "Inner", MB_OKCANCEL);
+}
+
+TEST_F(MessageBoxTest, ABoxOpenedWhileAnotherIsMadeLeavesBothAnswering)
+{
+    innerOpened = false;
+    innerAnswer = 0;
+    SetMessageHook(openInnerBox, WM_INITDIALOG, WM_INITDIALOG);
+    then([] { tap(VK_RETURN); });
+    then([] { tap(VK_ESCAPE); });
+    EXPECT_EQ(MessageBox(0, "Outer", "Outer", MB_OKCANCEL), IDCANCEL);
+    EXPECT_TRUE(innerOpened);
+    EXPECT_EQ(innerAnswer, IDOK);
+    EXPECT_TRUE(allStepsTaken());
+    SetMessageHook(nullptr, 0, 0);
+}
+
 TEST_F(MessageBoxTest, AClickOnAButtonAnswers)
 {
     then([] { clickAt(buttonCentre(1)); });

@@ -22,13 +22,13 @@ std::map<HWND, const BoxSpec*>& openBoxes()
     return boxes;
 }
 
-// The spec of the box being built, until its window exists.
-const BoxSpec* pendingSpec = nullptr;
-
-BOOL boxProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM)
+// The box's description comes with WM_INITDIALOG, so that boxes opened while another is being
+// made each keep their own.
+BOOL boxProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_INITDIALOG && pendingSpec) {
-        openBoxes()[hDlg] = pendingSpec;
+    if (msg == WM_INITDIALOG) {
+        if (lParam)
+            openBoxes()[hDlg] = reinterpret_cast<const BoxSpec*>(lParam);
         return TRUE;
     }
     if (msg == WM_NCDESTROY) {
@@ -151,9 +151,7 @@ int runBox(HWND owner, const BoxSpec& spec)
         owner = 0;
     DLGDESC desc{spec.caption.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, nullptr, 0, 0, 0, 0, 0, 0,
                  0, nullptr, 0};
-    pendingSpec = &spec;
-    HWND box = createDialog(0, desc, owner, boxProc, 0);
-    pendingSpec = nullptr;
+    HWND box = createDialog(0, desc, owner, boxProc, reinterpret_cast<LPARAM>(&spec));
     if (!box)
         return 0;
     place(box, owner, layOut(box, spec));
