@@ -15,15 +15,7 @@ class ChooseFontTest : public LayerTest {
 public:
     using Step = std::function<void(HWND dialog)>;
 
-    static void key(WPARAM vk, WPARAM modifier = 0)
-    {
-        if (modifier)
-            Win16InjectKey(modifier, TRUE);
-        Win16InjectKey(vk, TRUE);
-        Win16InjectKey(vk, FALSE);
-        if (modifier)
-            Win16InjectKey(modifier, FALSE);
-    }
+    static void key(WPARAM vk, WPARAM modifier = 0) { injectKey(vk, modifier); }
     static void clickControl(HWND dialog, int id)
     {
         RECT r;

@@ -60,12 +60,7 @@ protected:
     }
     void key(WPARAM vk, WPARAM modifier = 0)
     {
-        if (modifier)
-            Win16InjectKey(modifier, TRUE);
-        Win16InjectKey(vk, TRUE);
-        Win16InjectKey(vk, FALSE);
-        if (modifier)
-            Win16InjectKey(modifier, FALSE);
+        injectKey(vk, modifier);
         pumpDialog();
     }
     void typeInDialog(const char* s)

@@ -27,18 +27,9 @@ protected:
     static void then(std::function<void()> step) { steps.push_back(std::move(step)); }
     static bool allStepsTaken() { return steps.empty(); }
 
-    static void tap(WPARAM vk)
-    {
-        Win16InjectKey(vk, TRUE);
-        Win16InjectKey(vk, FALSE);
-    }
+    static void tap(WPARAM vk) { injectKey(vk); }
     // A key pressed while another is held (Alt+F4, Shift+Tab).
-    static void chord(WPARAM held, WPARAM vk)
-    {
-        Win16InjectKey(held, TRUE);
-        tap(vk);
-        Win16InjectKey(held, FALSE);
-    }
+    static void chord(WPARAM held, WPARAM vk) { injectKey(vk, held); }
     static void clickAt(POINT pt)
     {
         Win16InjectMouseMove(pt.x, pt.y);

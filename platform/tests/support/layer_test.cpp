@@ -31,9 +31,18 @@ void LayerTest::click(int x, int y, Win16Button button)
 
 void LayerTest::pressKey(WPARAM vk)
 {
+    injectKey(vk);
+    pumpMessages();
+}
+
+void LayerTest::injectKey(WPARAM vk, WPARAM held)
+{
+    if (held)
+        Win16InjectKey(held, TRUE);
     Win16InjectKey(vk, TRUE);
     Win16InjectKey(vk, FALSE);
-    pumpMessages();
+    if (held)
+        Win16InjectKey(held, FALSE);
 }
 
 void LayerTest::pumpMessages()

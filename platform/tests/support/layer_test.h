@@ -18,6 +18,9 @@ protected:
     // Mouse and keyboard input as a user gives it, in screen coordinates.
     static void click(int x, int y, Win16Button button = Win16Button::Left);
     static void pressKey(WPARAM vk);
+    // Queues a key's press and release, while another key is held when held is not 0
+    // (Alt+F4, Shift+Tab), without dispatching anything: a modal loop takes them.
+    static void injectKey(WPARAM vk, WPARAM held = 0);
     // Takes and dispatches the test task's queued messages until none is left.
     static void pumpMessages();
 };
